@@ -1,0 +1,1 @@
+"""What the drawing programs under content/art share."""
