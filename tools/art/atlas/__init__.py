@@ -1,0 +1,1 @@
+"""The steps between vector sources and texture pages."""
