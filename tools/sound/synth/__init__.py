@@ -1,0 +1,1 @@
+"""A small synthesiser: instruments, a notation for them, and a mixing desk."""
