@@ -33,11 +33,12 @@ def tick(colour):
 
 
 def crate():
-    return (path("M64 12L114 36L64 60L14 36Z", WOOD.light, INK) + path("M14 36L64 60V118L14 92Z", WOOD.mid, INK)
-            + path("M114 36L64 60V118L114 92Z", "#94592b", INK)
-            + line("M14 55L64 79L114 55M14 74L64 99L114 74M31 28L81 52M47 20L97 44", "#5a3a1e90", 2.5)
-            + path("M54 55L64 60L74 55V113L64 118L54 113Z", across(TURQUOISE.mid, TURQUOISE.dark), INK, 3)
-            + path("M14 36L23 40V97L14 92Z M114 36L105 40V97L114 92Z", WOOD.light, INK, 3))
+    """An open crate that holds a sack, a jar and a pomegranate."""
+    sack = path("M28 28L22 12Q36 16 50 10L46 28C66 42 62 70 62 70H16C10 50 14 38 28 28Z", ball(*CREAM), INK)
+    slats = "".join(box(14, y, 100, 19, 2, down(*WOOD[:2]), INK, 3) for y in (62, 81, 100))
+    post = box(9, 58, 18, 62, 4, across(*WOOD[:2]), INK) + disc(18, 69, 2.5, INK) + disc(18, 109, 2.5, INK)
+    return (sack + cord("M28 29H46", RED.mid, 2) + group(vase(), at=(48, 2), scale=.66) + disc(62, 54, 16, ball(*RED), INK, 3)
+            + slats + paired(64, post) + path(star(64, 90, 19), GOLD.mid, INK, 3) + disc(64, 90, 7, LAPIS.mid))
 
 
 def coin(x, y, radius):

@@ -53,7 +53,7 @@ def panel(height, frame, paper, field, ink, border):
         box(30, 30, width - 60, inner - 60, 16, "none", "#d98a1450", 2),
         box(19, 19, width - 38, inner - 38, 25, "none", ink, 7),
         box(20, 20, width - 40, inner - 40, 24, "none", GOLD.mid, 5),
-        cornered(width, inner, group(spandrel(field, TURQUOISE.light), at=(20, 20), scale=.92)),
+        cornered(width, inner, group(spandrel(field, TURQUOISE.light), at=(20, 20))),
         border=border)
 
 
