@@ -51,7 +51,8 @@ def _define(name):
     stops = "".join(
         f'<stop offset="{index / (len(colours) - 1):.3f}" stop-color="#{colour[:6]}" '
         f'stop-opacity="{int(colour[6:] or "ff", 16) / 255:.3f}"/>'
-        for index, colour in enumerate(colours))
+        for index, colour in enumerate(colours)
+    )
     return f'<{tag} id="{name}" {geometry}>{stops}</{tag}>'
 
 
@@ -60,9 +61,11 @@ def document(width, height, *parts, **data):
     body = "\n".join(parts)
     names = sorted(set(re.findall(rf"url\(#((?:{'|'.join(_GRADIENTS)})-[^)]+)\)", body)))
     attributes = "".join(f' data-{key}="{value}"' for key, value in data.items())
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}"{attributes} '
-            f'stroke-linejoin="round" stroke-linecap="round">\n'
-            f'<defs>{"".join(map(_define, names))}</defs>\n{body}\n</svg>\n')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}"{attributes} '
+        f'stroke-linejoin="round" stroke-linecap="round">\n'
+        f'<defs>{"".join(map(_define, names))}</defs>\n{body}\n</svg>\n'
+    )
 
 
 def _paint(fill, ink=None, weight=4):
@@ -96,8 +99,10 @@ def cord(course, colour, weight, ink=OUTLINE):
 
 
 def group(*parts, at=(0, 0), scale=1, turn=0, opacity=1):
-    return (f'<g transform="translate({at[0]} {at[1]}) rotate({turn}) scale({scale})" '
-            f'opacity="{opacity}">{"".join(parts)}</g>')
+    return (
+        f'<g transform="translate({at[0]} {at[1]}) rotate({turn}) scale({scale})" '
+        f'opacity="{opacity}">{"".join(parts)}</g>'
+    )
 
 
 def flipped(axis, *parts):
@@ -123,5 +128,7 @@ def around(x, y, count, *parts, turn=0):
 
 def clipped(outline, *parts):
     name = f"clip{zlib.crc32(outline.encode()):x}"
-    return (f'<clipPath id="{name}"><path d="{outline}" clip-rule="evenodd"/></clipPath>'
-            f'<g clip-path="url(#{name})">{"".join(parts)}</g>')
+    return (
+        f'<clipPath id="{name}"><path d="{outline}" clip-rule="evenodd"/></clipPath>'
+        f'<g clip-path="url(#{name})">{"".join(parts)}</g>'
+    )
