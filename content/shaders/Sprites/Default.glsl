@@ -1,0 +1,3 @@
+vec4 Shade() {
+    return texture(_MainTex, uv) * tint;
+}

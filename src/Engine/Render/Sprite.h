@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Render/GraphicsDevice.h"
+#include "Engine/Render/Texture.h"
+
+// A piece of art on one of the atlas's pages. Its name is its drawing's path: "goods/Wheat".
+class Sprite : public Tracked {
+public:
+    static constexpr float artUnitsPerWorldUnit = 100;
+
+    // Empty when there is no such sprite.
+    static Ref<Sprite> Find(std::string_view name);
+
+    // In world units, around the pivot.
+    Rect Bounds() const { return {-pivot * size / artUnitsPerWorldUnit, (1.0f - pivot) * size / artUnitsPerWorldUnit}; }
+    // The texture coordinates of the bottom left and top right corners.
+    Rect Uv() const { return texture->Uv(texelCorner, texelSize); }
+    bool HasBorder() const { return borderMin + borderMax != Vec2(0); }
+    // Premultiplied.
+    Picture ReadTexels() const;
+
+    std::string name;
+    Ref<Texture> texture;
+    // In the drawing's own units, which are logical pixels in the interface.
+    Vec2 size{};
+    // A fraction of the size.
+    Vec2 pivot{};
+    // The edges that do not stretch: (left, bottom) and (right, top).
+    Vec2 borderMin{}, borderMax{};
+    glm::ivec2 texelCorner{}, texelSize{};
+};

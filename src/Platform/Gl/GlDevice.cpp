@@ -1,0 +1,238 @@
+#include "Platform/Gl/GlDevice.h"
+
+#include <cstddef>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Shader.h"
+
+namespace {
+
+constexpr std::string_view plainSource = "vec4 Shade() { return texture(_MainTex, uv) * tint; }";
+
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+// GL takes offsets into a buffer as pointers.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+template <class T>
+void Upload(GLenum target, std::span<const T> data) {
+    glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+}
+
+bool IsCoverage(const Texture& texture) {
+    return texture.TexelFormat() == Texture::Format::Coverage;
+}
+
+// Copies rows into the bound texture.
+Texture::RowReader RowUploader(const Texture& texture) {
+    return [&texture](int firstRow, int rowCount, const std::uint8_t* texels) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Size().x, rowCount,
+                        IsCoverage(texture) ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    };
+}
+
+void FillBoundTexture(const Texture& texture) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, IsCoverage(texture) ? GL_R8 : GL_RGBA8, texture.Size().x, texture.Size().y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (IsCoverage(texture))
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    texture.ReadRows(0, texture.Size().y, RowUploader(texture));
+}
+
+void UseStencil(const Stencil& stencil) {
+    constexpr std::array<GLenum, 3> operations{GL_KEEP, GL_ZERO, GL_REPLACE};
+    constexpr std::array<GLenum, 3> comparisons{GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
+    Switch(GL_STENCIL_TEST, stencil.Writes() || stencil.comparison != Stencil::Comparison::Always);
+    glStencilFunc(comparisons[static_cast<int>(stencil.comparison)], stencil.reference, stencil.readMask);
+    glStencilOp(GL_KEEP, GL_KEEP, operations[static_cast<int>(stencil.operation)]);
+    glStencilMask(stencil.writeMask);
+    glColorMask(stencil.writesColor, stencil.writesColor, stencil.writesColor, stencil.writesColor);
+}
+
+Vec4 VectorProperty(const Material& material, std::string_view name) {
+    if (const Color* color = std::get_if<Color>(material.Find(name)))
+        return {color->r, color->g, color->b, color->a};
+    return material.Get<Vec4>(name);
+}
+
+std::unique_ptr<GlProgram> Compile(const Shader& shader, std::span<const int> constants, bool cutOut) {
+    std::string source;
+    for (std::size_t i = 0; i < constants.size(); ++i)
+        source += fmt::format("const float {} = {}.0;\n", shader.constants[i], constants[i]);
+    try {
+        return std::make_unique<GlProgram>(source + "#line 1\n" + shader.source, cutOut);
+    } catch (const std::runtime_error& error) {
+        Log::Error("The shader {} does not compile: {}", shader.name, error.what());
+        return nullptr;
+    }
+}
+
+} // namespace
+
+GlDevice::GlDevice() : plain(plainSource, false), plainCutOut(plainSource, true) {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+
+    using Vertex = DrawList::Vertex;
+    const auto describe = [](GLuint attribute, int count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+    };
+    describe(GlProgram::Position, 2, GL_FLOAT, offsetof(Vertex, position));
+    describe(GlProgram::Uv, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describe(GlProgram::Tint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+GlDevice::~GlDevice() {
+    for (const TextureCopy& copy : textures)
+        glDeleteTextures(1, &copy.id);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void GlDevice::Prepare(Texture& texture) {
+    ForgetTheDestroyed();
+    Bind(texture, 0);
+}
+
+void GlDevice::Draw(const DrawList& frame) {
+    ForgetTheDestroyed();
+    screen = frame.GetScreen();
+    const glm::ivec2 corner = screen.viewport.min, size = screen.viewport.Size();
+    glViewport(corner.x, corner.y, size.x, size.y);
+    Clear(frame);
+
+    Upload(GL_ARRAY_BUFFER, frame.Vertices());
+    Upload(GL_ELEMENT_ARRAY_BUFFER, frame.Indices());
+    for (const DrawList::Batch& batch : frame.Batches()) {
+        if (!UseMaterial(batch.state.material))
+            continue;
+        Bind(*batch.state.texture, 0);
+        Scissor(batch.state.scissor);
+        Switch(GL_BLEND, batch.state.blends);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+}
+
+Picture GlDevice::ReadPixels() {
+    const glm::ivec2 corner = screen.viewport.min, size = screen.viewport.Size();
+    Picture picture{size, std::vector<Picture::Pixel>(static_cast<std::size_t>(size.x) * size.y)};
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    const auto row = [&](std::ptrdiff_t y) { return picture.pixels.begin() + y * size.x; };
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    return picture;
+}
+
+void GlDevice::ForgetTheDestroyed() {
+    std::erase_if(variants, [](const ShaderVariant& variant) { return !variant.shader; });
+    std::erase_if(textures, [](const TextureCopy& copy) {
+        if (!copy.original)
+            glDeleteTextures(1, &copy.id);
+        return !copy.original;
+    });
+}
+
+void GlDevice::Clear(const DrawList& frame) const {
+    UseStencil({});
+    Scissor(std::nullopt);
+    const auto usesStencil = [](const DrawList::Batch& batch) {
+        return batch.state.material.GetStencil() != Stencil{};
+    };
+    if (std::ranges::any_of(frame.Batches(), usesStencil))
+        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (screen.viewport.min.x > 0) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Scissor(screen.Bounds());
+    }
+    glClearColor(frame.Background().r, frame.Background().g, frame.Background().b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::Scissor(const std::optional<Rect>& area) const {
+    Switch(GL_SCISSOR_TEST, area.has_value());
+    if (!area)
+        return;
+    const Rect seen = area->Intersection(screen.Bounds());
+    const glm::ivec2 from = glm::round(screen.ToWindow(seen.min)), to = glm::round(screen.ToWindow(seen.max));
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+}
+
+bool GlDevice::UseMaterial(const Material& material) {
+    const GlProgram* program = ProgramFor(material);
+    if (!program)
+        return false;
+    program->Use(screen.size.x, screen.size.y);
+    UseStencil(material.GetStencil());
+
+    int unit = 0;
+    for (const auto& [name, location, type] : program->Uniforms()) {
+        if (type == GL_FLOAT) {
+            glUniform1f(location, material.Get<float>(name));
+        } else if (type == GL_FLOAT_VEC4) {
+            const Vec4 value = VectorProperty(material, name);
+            glUniform4f(location, value.x, value.y, value.z, value.w);
+        } else if (type == GL_SAMPLER_2D) {
+            const auto texture = material.Get<Ref<Texture>>(name);
+            Bind(texture ? *texture : *Texture::White(), ++unit);
+            glUniform1i(location, unit);
+        }
+    }
+    return true;
+}
+
+const GlProgram* GlDevice::ProgramFor(const Material& material) {
+    const bool cutOut = material.GetStencil().Writes();
+    const Ref<Shader> shader = material.GetShader();
+    if (!shader)
+        return cutOut ? &plainCutOut : &plain;
+
+    wantedConstants.clear();
+    for (const std::string& name : shader->constants)
+        wantedConstants.push_back(static_cast<int>(material.Get<float>(name)));
+    for (const ShaderVariant& variant : variants)
+        if (variant.shader == shader && variant.cutOut == cutOut && variant.constants == wantedConstants)
+            return variant.program.get();
+    variants.push_back({shader, wantedConstants, cutOut, Compile(*shader, wantedConstants, cutOut)});
+    return variants.back().program.get();
+}
+
+void GlDevice::Bind(Texture& texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const auto copy =
+        std::ranges::find_if(textures, [&](const TextureCopy& each) { return each.original == &texture; });
+    if (copy != textures.end()) {
+        glBindTexture(GL_TEXTURE_2D, copy->id);
+        texture.TakeChangedRows(RowUploader(texture));
+        return;
+    }
+
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    textures.push_back({&texture, id});
+    try {
+        FillBoundTexture(texture);
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+    }
+}
