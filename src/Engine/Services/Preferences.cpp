@@ -1,0 +1,47 @@
+#include "Engine/Services/Preferences.h"
+
+#include "Engine/Core/Log.h"
+
+Preferences::Preferences(PreferenceStore& store) : store(&store), values(store.Read()) {}
+
+const PreferenceValue* Preferences::Find(std::string_view key) const {
+    const auto found = values.find(key);
+    return found != values.end() ? &found->second : nullptr;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const int* value = std::get_if<int>(Find(key));
+    return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const float* value = std::get_if<float>(Find(key));
+    return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const std::string* value = std::get_if<std::string>(Find(key));
+    return value ? *value : std::string(fallback);
+}
+
+void Preferences::Set(std::string_view key, PreferenceValue value) {
+    if (const PreferenceValue* current = Find(key); current && *current == value)
+        return;
+    changes[std::string(key)] = value;
+    values[std::string(key)] = std::move(value);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (values.erase(std::string(key)) > 0)
+        changes[std::string(key)] = std::nullopt;
+}
+
+void Preferences::Flush() {
+    try {
+        if (store && !changes.empty())
+            store->Write(changes);
+        changes.clear();
+    } catch (const std::runtime_error& error) {
+        Log::Error("The game could not be saved: {}", error.what());
+    }
+}
