@@ -1,0 +1,130 @@
+#include "Engine/Text/Font.h"
+
+#include <span>
+
+#include <fmt/format.h>
+#include <ft2build.h>
+#include <hb.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include "Engine/Core/Handle.h"
+
+namespace {
+
+// FreeType counts 64ths of a pixel.
+constexpr float subpixels = 64;
+
+void Check(FT_Error error) {
+    if (error)
+        throw std::runtime_error(fmt::format("FreeType failed with error {}", error));
+}
+
+// For the FreeType functions that make a thing and hand it back through their last argument.
+template <class Owner, class... Args>
+void Make(Owner& owner, auto make, Args... args) {
+    typename Owner::pointer made = nullptr;
+    Check(make(args..., &made));
+    owner.reset(made);
+}
+
+using OwnedGlyph = Handle<FT_GlyphRec, FT_Done_Glyph>;
+
+// For those that put a new glyph in the place of their first argument.
+void Replace(OwnedGlyph& glyph, auto convert, auto... args) {
+    FT_Glyph converted = glyph.get();
+    Check(convert(&converted, args..., /*destroy=*/false));
+    glyph.reset(converted);
+}
+
+} // namespace
+
+struct Font::Libraries {
+    Handle<hb_font_t, hb_font_destroy> shaper;
+    float unitsPerEm = 0;
+
+    Handle<FT_LibraryRec_, FT_Done_FreeType> freeType;
+    Handle<FT_FaceRec, FT_Done_Face> face;
+    Handle<FT_StrokerRec_, FT_Stroker_Done> stroker;
+};
+
+Font::Font(const std::filesystem::path& file) : libraries(std::make_unique<Libraries>()) {
+    const Handle<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file_or_fail(file.c_str()));
+    if (!bytes)
+        throw std::runtime_error(fmt::format("The font {} cannot be read", file.string()));
+    const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(bytes.get(), 0));
+    libraries->shaper.reset(hb_font_create(tables.get()));
+    libraries->unitsPerEm = static_cast<float>(hb_face_get_upem(tables.get()));
+
+    Make(libraries->freeType, FT_Init_FreeType);
+    Make(libraries->face, FT_New_Face, libraries->freeType.get(), file.c_str(), 0);
+    Make(libraries->stroker, FT_Stroker_New, libraries->freeType.get());
+}
+
+Font::~Font() = default;
+
+bool Font::Has(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(libraries->shaper.get(), character, &glyph);
+}
+
+std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, int begin, int end, bool rightToLeft) const {
+    const Handle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()),
+                        static_cast<int>(text.size()), begin, end - begin);
+    hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_language(buffer.get(), hb_language_from_string("fa", -1));
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(libraries->shaper.get(), buffer.get(), nullptr, 0);
+    if (rightToLeft)
+        hb_buffer_reverse(buffer.get());
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    const float em = libraries->unitsPerEm;
+    std::vector<ShapedGlyph> glyphs;
+    for (unsigned i = 0; i < count; ++i)
+        glyphs.push_back({.font = this,
+                          .id = infos[i].codepoint,
+                          .character = static_cast<int>(infos[i].cluster),
+                          .advance = static_cast<float>(places[i].x_advance) / em,
+                          .offset = Vec2(places[i].x_offset, places[i].y_offset) / em});
+    return glyphs;
+}
+
+Rect Font::Ink(std::uint32_t glyph) const {
+    hb_glyph_extents_t box{};
+    hb_font_get_glyph_extents(libraries->shaper.get(), glyph, &box);
+    // The height runs down from the top, so it is negative.
+    return {Vec2(box.x_bearing, box.y_bearing + box.height) / libraries->unitsPerEm,
+            Vec2(box.x_bearing + box.width, box.y_bearing) / libraries->unitsPerEm};
+}
+
+GlyphImage Font::Rasterise(std::uint32_t glyph, int pixelSize, float growth) const {
+    FT_Face face = libraries->face.get();
+    Check(FT_Set_Pixel_Sizes(face, 0, pixelSize));
+    // Hinting would pull joined letters apart.
+    Check(FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP));
+    if (face->glyph->outline.n_contours == 0)
+        return {};
+
+    OwnedGlyph shape;
+    Make(shape, FT_Get_Glyph, face->glyph);
+    if (growth > 0) {
+        FT_Stroker stroker = libraries->stroker.get();
+        FT_Stroker_Set(stroker, std::lround(growth * subpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
+        Replace(shape, FT_Glyph_StrokeBorder, stroker, /*inside=*/false);
+    }
+    Replace(shape, FT_Glyph_To_Bitmap, FT_RENDER_MODE_NORMAL, nullptr);
+
+    const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape.get());
+    GlyphImage image{.corner = {drawn.left, drawn.top}, .size = {drawn.bitmap.width, drawn.bitmap.rows}};
+    for (std::ptrdiff_t y = 0; y < image.size.y; ++y) {
+        const std::span row(drawn.bitmap.buffer + y * drawn.bitmap.pitch, drawn.bitmap.width);
+        image.coverage.insert(image.coverage.end(), row.begin(), row.end());
+    }
+    return image;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Engine/Text/Font.h"
+
+// The game's one face, and a fallback for the Latin letters and the signs that it lacks.
+class Fonts {
+public:
+    explicit Fonts(const std::filesystem::path& folder);
+
+    // False when the character would be drawn as an empty box.
+    bool Has(char32_t character) const;
+    const Font& For(char32_t character) const;
+
+private:
+    Font primary;
+    Font fallback;
+};

@@ -1,0 +1,119 @@
+#include "Engine/Text/ShapedText.h"
+
+#include <fribidi.h>
+
+#include "Engine/Text/Utf8.h"
+
+namespace {
+
+// The characters as they are drawn, one for each that is stored.
+std::u32string Displayed(std::string_view text, bool persianDigits) {
+    std::u32string characters = Utf8::Decode(text);
+    for (char32_t& character : characters) {
+        if (persianDigits && character >= U'0' && character <= U'9')
+            character += U'۰' - U'0';
+        else if (character < U' ' && character != U'\n')
+            character = U' ';
+    }
+    return characters;
+}
+
+bool StartsRightToLeft(std::u32string_view characters) {
+    for (const char32_t character : characters)
+        if (const FriBidiCharType type = fribidi_get_bidi_type(character); FRIBIDI_IS_LETTER(type))
+            return FRIBIDI_IS_RTL(type);
+    return false;
+}
+
+std::vector<FriBidiLevel> EmbeddingLevels(std::u32string_view paragraph, bool rightToLeft) {
+    const std::vector<FriBidiChar> characters(paragraph.begin(), paragraph.end());
+    const auto length = static_cast<FriBidiStrIndex>(characters.size());
+    std::vector<FriBidiCharType> types(length);
+    std::vector<FriBidiBracketType> brackets(length);
+    std::vector<FriBidiLevel> levels(length);
+    FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+
+    fribidi_get_bidi_types(characters.data(), length, types.data());
+    fribidi_get_bracket_types(characters.data(), length, types.data(), brackets.data());
+    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()))
+        throw std::bad_alloc();
+    return levels;
+}
+
+} // namespace
+
+ShapedText::ShapedText(const Fonts& fonts, std::string_view text, bool persianDigits)
+    : characters(Displayed(text, persianDigits)), levels(characters.size()),
+      rightToLeft(StartsRightToLeft(characters)) {
+    for (std::size_t begin = 0; begin < characters.size();) {
+        const std::size_t end = std::min(characters.find(U'\n', begin), characters.size());
+        AddParagraph(fonts, static_cast<int>(begin), static_cast<int>(end));
+        begin = end + 1;
+    }
+}
+
+void ShapedText::AddParagraph(const Fonts& fonts, int begin, int end) {
+    std::ranges::copy(EmbeddingLevels(characters.substr(begin, end - begin), rightToLeft), levels.begin() + begin);
+
+    // A run has one font and one direction.
+    for (int run = begin, runEnd = begin; run < end; run = runEnd) {
+        const Font& font = fonts.For(characters[run]);
+        while (runEnd < end && levels[runEnd] == levels[run] && &fonts.For(characters[runEnd]) == &font)
+            ++runEnd;
+        const std::vector<ShapedGlyph> shaped = font.Shape(characters, run, runEnd, FRIBIDI_LEVEL_IS_RTL(levels[run]));
+        glyphs.insert(glyphs.end(), shaped.begin(), shaped.end());
+    }
+    paragraphEnds.push_back(static_cast<int>(glyphs.size()));
+}
+
+std::vector<ShapedText::Line> ShapedText::Wrap(float width) const {
+    std::vector<Line> lines;
+    int next = 0;
+    for (const int end : paragraphEnds) {
+        do {
+            lines.push_back(TakeLine(next, end, width));
+            next = lines.back().end;
+            while (next < end && IsSpace(next))
+                ++next;
+        } while (next < end);
+    }
+    return lines;
+}
+
+ShapedText::Line ShapedText::TakeLine(int begin, int end, float width) const {
+    Line words{begin, begin};
+    Line letters{begin, begin, 0, true};
+    float pen = 0;
+    for (int glyph = begin; glyph < end; ++glyph) {
+        pen += glyphs[glyph].advance;
+        const int next = glyph + 1;
+        const bool endsLetter = next == end || glyphs[next].character != glyphs[glyph].character;
+        if (IsSpace(glyph) || !endsLetter)
+            continue;
+        // However narrow the line is, it takes one letter.
+        if (pen > width && letters.end > begin)
+            return words.end > begin ? words : letters;
+        letters = {begin, next, pen, true};
+        if (next == end || IsSpace(next))
+            words = {begin, next, pen};
+    }
+    return words;
+}
+
+std::vector<ShapedGlyph> ShapedText::Reorder(const Line& line) const {
+    std::vector<ShapedGlyph> ordered(glyphs.begin() + line.begin, glyphs.begin() + line.end);
+    int deepest = 0;
+    for (const ShapedGlyph& glyph : ordered)
+        deepest = std::max<int>(deepest, levels[glyph.character]);
+
+    // Unicode's rule L2: from the deepest level up to the first, reverse every stretch that is at least so deep.
+    for (int level = deepest; level > 0; --level) {
+        const auto isDeep = [&](const ShapedGlyph& glyph) { return levels[glyph.character] >= level; };
+        for (auto end = ordered.begin(); end != ordered.end();) {
+            const auto begin = std::find_if(end, ordered.end(), isDeep);
+            end = std::find_if_not(begin, ordered.end(), isDeep);
+            std::reverse(begin, end);
+        }
+    }
+    return ordered;
+}
