@@ -2,7 +2,7 @@
 
 import math
 
-from _village_pen import (between, dot, line, mix, oval, polygon, polyline, put, ring, rod, rounded, scalloped,
+from _village_pen import (between, dot, fade, line, mix, oval, polygon, polyline, put, ring, rod, scalloped,
                           shadow, shape, wash, within)
 from drawing.palette import CREAM, GOLD, GRASS, LEAF, OUTLINE, RED, ROSE, STONE, WOOD, Tones
 
@@ -126,7 +126,7 @@ def reeds(rng):
     return art
 
 
-def rock(rng, radius, height, tones=STONE, taper=0.6, turf=False):
+def rock(rng, radius, height, tones=STONE, taper=0.6):
     """A faceted block, from a pebble to a cliff. Each face is lit by the way that it looks."""
     foot = ring(rng, 0, 0, radius, radius * 0.52, 7 if radius < 50 else 11, 0.16)
     top = [(x * taper - radius * 0.05, y * taper - height * rng.uniform(0.92, 1.08)) for x, y in foot]
@@ -142,12 +142,7 @@ def rock(rng, radius, height, tones=STONE, taper=0.6, turf=False):
             for level in (0.25, 0.5, 0.72):
                 seam = [between(a, c, level + rng.uniform(-0.06, 0.06)), between(b, d, level)]
                 art += line(polyline(seam), OUTLINE, 2, 0.22)
-    art += wash(polygon(top), tones.light)
-    if turf:
-        art += shape(polygon(top), GRASS.mid, "#55893a", 5)
-        art += wash(rounded(ring(rng, -radius * 0.12, -height - 3, radius * taper * 0.8, radius * taper * 0.38, 8)), GRASS.light)
-        art += "".join(put(tuft(rng), *within(rng, 0, -height, radius * taper * 0.8, radius * taper * 0.4)) for _ in range(6))
-    return art
+    return art + wash(polygon(top), tones.light)
 
 
 def boulders(rng):
@@ -155,10 +150,40 @@ def boulders(rng):
 
 
 def crag(rng):
-    return (rock(rng, 135, rng.uniform(85, 135), SANDSTONE, 0.76, True) + put(rock(rng, 66, 52, SANDSTONE, 0.7, True), -62, 58)
-            + put(rock(rng, 30, 24, SANDSTONE), 52, 70) + put(bush(rng), 104, 52, 0.8))
+    """An outcrop: leaning blocks that grow smaller towards the front, with scrub between them."""
+    art = ""
+    for x, y, radius, height in ((10, -30, 85, 120), (-70, 0, 62, 72), (75, 5, 60, 62), (0, 35, 52, 44), (-62, 58, 26, 20), (58, 62, 20, 15)):
+        block = rock(rng, radius, height * rng.uniform(0.75, 1.2), SANDSTONE, rng.uniform(0.35, 0.6))
+        art += put(block, x + rng.uniform(-16, 16), y, turn=rng.uniform(-5, 5))
+    return art + put(bush(rng, rng.choice((GREEN, LIME))), rng.choice((-112, 108)), 46) + put(tuft(rng), 16, 70, 1.4)
+
+
+def knoll(rng):
+    """A grassy hill that melts into the meadow at its foot, with stones breaking through."""
+    top, height = rng.uniform(-40, 20), rng.uniform(105, 140)
+    crest = f"M-210 10C-140 -10 {top - 95:.0f} {-height:.0f} {top:.0f} {-height:.0f}S140 -20 210 10"
+    art = wash(crest + "Q0 110 -210 10Z", "url(#knoll)") + line(crest, "url(#crest)", 3)
+    art += wash(f"M{top + 12:.0f} {-height + 2:.0f}C{top + 100:.0f} {-height + 8:.0f} 140 -20 210 10Q130 50 40 56Q100 -20 {top + 12:.0f} {-height + 2:.0f}Z", "url(#lee)")
+    art += "".join(put(tuft(rng), *within(rng, 0, -30, 105, 55)) for _ in range(14))
+    return art + put(rock(rng, 30, 24, SANDSTONE) + put(rock(rng, 15, 12, SANDSTONE), 30, 10), *within(rng, 0, -20, 70, 25))
 
 
 def peak(rng):
-    return (put(rock(rng, 150, 190, SANDSTONE, 0.14), 110, -25) + rock(rng, 200, rng.uniform(220, 280), SANDSTONE, 0.1)
-            + put(rock(rng, 115, 120, SANDSTONE, 0.2), -125, 50))
+    """A mountain with a jagged skyline; a ridge runs down from the summit between its lit and shaded sides."""
+    height = rng.uniform(190, 240)
+
+    def slope(reach, drop=0):
+        jagged = [(reach * k + rng.uniform(-16, 16), (height + drop) * k ** 0.85 - height + rng.uniform(-14, 14)) for k in (0.15, 0.32, 0.48, 0.66, 0.82)]
+        return [(0, -height), *jagged, (reach, drop)]
+
+    left, right, ridge = slope(-270), slope(270), slope(rng.uniform(0, 60), 60)
+    art = wash(polygon(left + ridge[::-1]), "url(#sunward)") + wash(polygon(right + ridge[::-1]), "url(#leeward)")
+    for side, tone in ((left, SANDSTONE.dark), (right, SANDSTONE.light)):
+        for x, y in side[1:5]:
+            gully = [(x, y), (x * 0.9 + 12, y + 34), (x * 0.95 + 16, y + 78), (x * 0.9 - 6, y + 38)]
+            art += wash(polygon(gully), tone, 0.35)
+    return art + line(polyline(left[:0:-1] + right), OUTLINE, 3) + line(polyline(ridge[:4]), OUTLINE, 2, 0.4)
+
+
+GRADIENTS = (fade("knoll", "#c4dc78", GRASS.mid, 1) + fade("crest", "#55893a", "#55893a", 1) + fade("lee", "#4e9039", "#4e9039", 0.5)
+             + fade("sunward", SANDSTONE.light, SANDSTONE.mid, 1) + fade("leeward", "#b58a62", SANDSTONE.dark, 1))

@@ -69,6 +69,13 @@ def glow(name, colour, alpha, core=0.3):
             f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>')
 
 
+def fade(name, top, lower, alpha):
+    """A gradient that runs down from one colour to another, then thins to nothing."""
+    return (f'<linearGradient id="{name}" x2="0" y2="1"><stop stop-color="{top}" stop-opacity="{alpha}"/>'
+            f'<stop offset=".7" stop-color="{lower}" stop-opacity="{alpha}"/>'
+            f'<stop offset="1" stop-color="{lower}" stop-opacity="0"/></linearGradient>')
+
+
 def mix(first, second, amount):
     channels = ((int(first[i:i + 2], 16), int(second[i:i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(a + (b - a) * amount):02x}" for a, b in channels)

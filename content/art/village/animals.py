@@ -59,7 +59,7 @@ def cow(eating):
     return shadow(9, 0, 52, 13) + tail + legs + udder + body + (put(head, -34, -26, 1, 12) if eating else put(head, -30, -60))
 
 
-ANIMALS = {"Hen": (hen, (-34, -56, 66, 66)), "Sheep": (sheep, (-50, -64, 98, 78)), "Cow": (cow, (-62, -88, 124, 104))}
+ANIMALS = {"Hen": (hen, (-38, -56, 70, 66)), "Sheep": (sheep, (-50, -64, 98, 78)), "Cow": (cow, (-62, -88, 124, 104))}
 
 
 def sprites():

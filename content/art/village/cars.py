@@ -43,7 +43,7 @@ def carpets():
 
 
 def truck(paint, load):
-    art = "".join(wash(polygon([iso(-HALF, -60 - k), iso(HALF + 10 + k, -60 - k), iso(HALF + 10 + k, 56 + k), iso(-HALF, 56 + k)]), SHADOW, 0.13) for k in (0, 4))
+    art = "".join(wash(polygon([iso(-HALF, -54 - k), iso(HALF + 5 + k, -54 - k), iso(HALF + 5 + k, 52 + k), iso(-HALF, 52 + k)]), SHADOW, 0.13) for k in (0, 4))
     art += on_side(wheel(-36), 6 - HALF) + panel((-6, 26), (-58, 26), WOOD.dark)
     art += on_nose(shape("M-26 -26V-38H26V-26Z", paint.mid, width=2.2), -58) + on_side(shape("M6 -26V-38H58V-26Z", paint.dark, width=2.2), -HALF)
     art += on_side(rod("M12 -38V-50H56V-38M34 -38V-50", CREAM.light, 2, edge=1), -HALF) + load
@@ -61,4 +61,4 @@ def truck(paint, load):
 
 def sprites():
     for number, (paint, load) in enumerate(zip(PAINTS, (crates, bricks, carpets)), 1):
-        yield f"village/Car{number}", document((-80, -100, 174, 154), truck(paint, load()), density=1.2)
+        yield f"village/Car{number}", document((-80, -100, 166, 150), truck(paint, load()), density=1.2)

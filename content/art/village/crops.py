@@ -7,7 +7,7 @@ from _village_pen import (document, dot, iso, line, oval, polygon, polyline, put
 from drawing.palette import CREAM, GOLD, RED, ROSE, SOIL, WOOD, Tones
 
 PLOT_BOX = (-95, -55, 190, 110)
-CROP_BOX = (-100, -112, 200, 168)
+CROP_BOX = (-95, -105, 190, 150)
 ROWS = (-32, 0, 32)
 PURPLE = Tones("#cfaaf5", "#9d68dc", "#55308f")
 
@@ -80,7 +80,7 @@ def cotton(rng, stage):
         art += "".join(leaf(x * 0.7, y * 0.6, 0.8, turn + x * 4, rng.choice(tones[:2])) for turn in (-55, 55, 0))
     for x, y in tips:
         if stage == 3:
-            art += oval(x, y, 4.4, 5.2, "#eef3b4", LEAF_INK, 1.2)
+            art += oval(x, y, 4.4, 5.2, LIME.light, LEAF_INK, 1.2)
         elif stage == 4:
             art += shape(scalloped(ring(rng, x, y, 7.6, 7, 5, 0.05)), "#fff", "#8a7660", 1.4) + oval(x + 2, y + 3, 5, 3, "#e4e0e4")
             art += put(wash("M-6 -2L-2 0L0 -4L2 0L6 -2L0 5Z", WOOD.dark), x, y + 7)
@@ -89,7 +89,7 @@ def cotton(rng, stage):
 
 def rose(rng, stage):
     if stage == 1:
-        return rod("M0 0V-14", WOOD.mid, 2, edge=0.7) + leaf(0, -6, 0.6, -60, GREEN.mid) + leaf(0, -12, 0.65, 40, "#d9806a")
+        return rod("M0 0V-14", WOOD.mid, 2, edge=0.7) + leaf(0, -5, 0.7, -62, GREEN.mid) + leaf(0, -8, 0.7, 62, GREEN.mid) + leaf(0, -12, 0.6, 0, GREEN.light)
     crown = foliage(rng, [(0, -35, 13, 12), (8, -21, 12, 10), (-8, -21, 12, 10)], EVERGREEN)
     for x, y in ((1, -40), (-11, -24), (11, -21)):
         if stage == 3:

@@ -23,7 +23,8 @@ KINDS = {
     "Poplar": (flora.poplar, 34, 240), "GoldPoplar": (partial(flora.poplar, tones=flora.AUTUMN), 34, 240),
     "Bush": (flora.bush, 32, 44), "RoseBush": (flora.rose_bush, 32, 44), "Reeds": (flora.reeds, 16, 55),
     "Boulders": (flora.boulders, 36, 36), "Stone": (partial(flora.rock, radius=15, height=11), 14, 14),
-    "Crag": (flora.crag, 125, 170), "Peak": (flora.peak, 180, 280), "Tuft": (flora.tuft, 0, 18),
+    "Crag": (flora.crag, 125, 170), "Knoll": (flora.knoll, 70, 130), "Peak": (flora.peak, 190, 240),
+    "Tuft": (flora.tuft, 0, 18),
     "Daisy": (partial(flora.flower, petal=CREAM.light, heart=GOLD.mid), 0, 16),
     "Poppy": (partial(flora.flower, petal="#e8493a", heart=OUTLINE), 0, 16),
     "Buttercup": (partial(flora.flower, petal=GOLD.light, heart=GOLD.dark), 0, 16),
@@ -50,6 +51,15 @@ def meadow(rng):
         art += wash(rounded(ring(rng, *anywhere(rng), radius, radius * 0.45, 14, 0.35)), rng.choice(("#c8e27e", "#5fa544")), 0.2)
     for colour in ("#c6e484", "#66a843", "#7ab74a") * 4:
         art += line("".join("M{:.0f} {:.0f}l-2 -6m7 6l1 -8".format(*anywhere(rng)) for _ in range(800)), colour, 2, 0.65)
+    return art
+
+
+def far_ranges(rng):
+    """Hazy mountains behind the peaks of the northern edge."""
+    art = wash(f"M{-HALF_WIDTH} {-HALF_HEIGHT}H{HALF_WIDTH}v230H{-HALF_WIDTH}Z", "#d9c6b4")
+    for level, colour in ((40, "#c2a995"), (110, "#b8997a")):
+        skyline = [(x, level - HALF_HEIGHT + rng.uniform(-45, 45)) for x in range(-HALF_WIDTH, HALF_WIDTH + 1, 75)]
+        art += wash(polygon(skyline + [(HALF_WIDTH, 230 - HALF_HEIGHT), (-HALF_WIDTH, 230 - HALF_HEIGHT)]), colour)
     return art
 
 
@@ -98,10 +108,10 @@ def square(rng):
             start, end = math.tau * (i + 0.07) / count, math.tau * (i + 0.93) / count
             corners = [polar(radius + 3, start), polar(radius + 22, start), polar(radius + 22, end), polar(radius + 3, end)]
             art += wash(polygon(corners), rng.choice(colours))
-    for radius, colour in ((176, TURQUOISE.mid), (146, CREAM.light), (128, LAPIS.light)):
+    for radius, colour in ((176, TURQUOISE.mid), (150, CREAM.mid)):
         star = [polar(radius * (0.765 if i % 2 else 1), math.tau * i / 16) for i in range(16)]
         art += shape(polygon(star), colour, LAPIS.mid, 3)
-    art += "".join(dot(*polar(157, math.tau * i / 8), 6, GOLD.light) for i in range(8))
+    art += "".join(dot(*polar(122, math.tau * i / 8), 7, BRICK.light) for i in range(8))
     return '<g transform="translate({:.0f} {:.0f}) scale(1 {})">{}</g>'.format(*plan.SQUARE, ISO_SQUASH, art)
 
 
@@ -194,6 +204,9 @@ class Scenery:
         for kind, spots in plan.LANDMARKS.items():
             for spot in spots:
                 self.add(kind, plan.at(*spot))
+        # The great plane's crown reaches far above its foot; nothing should sprout from behind it.
+        x, y = plan.LANDMARKS["GreatPlane"][0]
+        self.taken.append((plan.at(x, y + 2.8), 150))
         for ends in plan.WALLS:
             (x0, y0), (x1, y1) = (plan.at(*end) for end in ends)
             self.pieces.append(((y0 + y1) / 2, put(props.wall(self.rng, x1 - x0, y1 - y0), x0, y0)))
@@ -204,30 +217,32 @@ class Scenery:
 
     def add_hills(self):
         jitter = self.rng.uniform
-        for kind, y, step in (("Peak", -1965, 260), ("Peak", -1850, 400), ("Crag", -1790, 330), ("Crag", 2030, 210)):
+        for kind, y, step in (("Peak", -1900, 300), ("Peak", -1790, 390), ("Knoll", -1745, 330), ("Knoll", 1990, 330), ("Crag", 2040, 290)):
             for x in range(-HALF_WIDTH, HALF_WIDTH + step, step):
-                if y < 0 or plan.is_meadow((x, y), 110):
-                    self.add(kind, (x + jitter(-50, 50), y + jitter(-30, 30)), jitter(0.8, 1.1))
-        for y in range(-1700, HALF_HEIGHT, 165):
-            for side in (-1, 1):
-                x = side * (HALF_WIDTH + jitter(-25, 45))
-                if plan.is_meadow((x, y), 70) and plan.is_meadow((x, y - 130), 30):
-                    self.add("Crag", (x, y), jitter(0.75, 1.1))
+                if y < 0 or plan.is_meadow((x, y), 140):
+                    self.add(kind, (x + jitter(-70, 70), y + jitter(-25, 25)), jitter(0.75, 1.1))
+        for side in (-1, 1):
+            for row, y in enumerate(range(-1660, HALF_HEIGHT, 140)):
+                x = side * (HALF_WIDTH + jitter(-30, 60))
+                if not plan.in_oval((x, y), plan.POND, 330) and plan.is_meadow((x, y), 85) and plan.is_meadow((x, y - 130), 30):
+                    self.add("Knoll" if row % 3 == 0 else "Crag", (x, y), jitter(0.7, 1.15))
 
     def add_waterside(self):
         for side in (-1, 1):
             for point in offset(plan.RIVER, side * (plan.RIVER_HALF_WIDTH + 8), 10):
-                if self.rng.random() < 0.36 and plan.distance(point, [plan.BRIDGE, plan.CHANNELS[1][-3:]]) > 105:
-                    self.add(self.rng.choice(("Reeds", "Reeds", "Stone")), point, self.rng.uniform(0.7, 1.25))
+                if self.rng.random() < 0.36 and plan.distance(point, [plan.BRIDGE, plan.CHANNELS[1][-3:]]) > 125:
+                    self.add(self.rng.choice(("Reeds", "Reeds", "Stone")), point, self.rng.uniform(0.65, 1.1))
         for point in offset(plan.RIVER, -185, 14)[::7] + offset(plan.CHANNELS[0], -62)[::6]:
-            self.add_if_room(self.rng.choice(("Poplar", "Poplar", "GoldPoplar")), point)
+            if abs(point[0]) > 600:
+                self.add_if_room(self.rng.choice(("Poplar", "Poplar", "GoldPoplar")), point)
 
     def add_woods(self):
-        """Trees thicken towards the map's edges; shrubs fill the gaps everywhere."""
-        trees = ("Walnut", "Walnut", "Plane", "Cypress", "Cypress", "Poplar", "GoldPoplar", "Pomegranate")
-        for _ in range(1500):
+        """Trees keep out of the hand-planted centre and thicken towards the edges; shrubs fill the gaps everywhere."""
+        trees = ("Walnut", "Plane", "Cypress", "Poplar", "Pomegranate") * 2 + ("Walnut", "GoldPoplar")
+        for _ in range(2600):
             x, y = anywhere(self.rng)
-            if self.rng.random() < 0.15 + max(abs(x) / HALF_WIDTH, abs(y) / HALF_HEIGHT) ** 4:
+            remoteness = max(abs(x) / HALF_WIDTH, abs(y) / HALF_HEIGHT)
+            if remoteness > 0.46 and self.rng.random() < 0.25 + remoteness ** 4:
                 self.add_if_room(self.rng.choice(trees), (x, y))
         for _ in range(520):
             self.add_if_room(self.rng.choice(("Bush", "Bush", "RoseBush", "Boulders", "Stone")), anywhere(self.rng))
@@ -237,12 +252,12 @@ class Scenery:
         sprigs = [("Tuft", anywhere(rng)) for _ in range(1500)]
         for curve in plan.STREETS + plan.TRACKS:
             sprigs += [("Tuft", point) for side in (-50, 50) for point in offset(curve, side, 5) if rng.random() < 0.3]
-        for _ in range(330):
+        for _ in range(520):
             kind, centre = rng.choice(("Daisy", "Daisy", "Poppy", "Poppy", "Buttercup", "Violet")), anywhere(rng)
             count = rng.randint(3, 16)
             sprigs += [(kind, within(rng, *centre, 20 + 4 * count, 10 + 2 * count)) for _ in range(count)]
         for kind, point in sprigs:
-            if plan.is_meadow(point) and all(math.dist(point, other) > reach * 0.6 for other, reach in self.taken):
+            if point[1] > plan.FOOTHILLS and plan.is_meadow(point) and all(math.dist(point, other) > reach * 0.9 for other, reach in self.taken):
                 self.add(kind, point, rng.uniform(0.7, 1.15))
 
     def paint(self):
@@ -251,7 +266,7 @@ class Scenery:
 
 def definitions(rng):
     paints = (gradient("grass", ("#aecd68", GRASS.light, "#98c95a", GRASS.mid, "#80ba4e"), 'x2="0" y2="1"')
-              + glow("sunny", "#d2e57c", 0.45, 0.1) + glow("lush", "#55a347", 0.4, 0.1) + props.GRADIENTS)
+              + glow("sunny", "#d2e57c", 0.45, 0.1) + glow("lush", "#55a347", 0.4, 0.1) + flora.GRADIENTS + props.GRADIENTS)
     stamps = "".join(f'<g id="{kind}{i}">{draw(rng)}</g>' for kind, (draw, _, _) in KINDS.items() for i in range(VARIANTS))
     return f"<defs>{paints}{stamps}</defs>"
 
@@ -268,6 +283,6 @@ def scenery(rng):
 
 def sprites():
     # Each layer has a generator of its own, so that changing one leaves the others as they were.
-    layers = (definitions, meadow, river_banks, roads, square, river, channels, fields, scenery)
+    layers = (definitions, meadow, far_ranges, river_banks, roads, square, river, channels, fields, scenery)
     body = "".join(layer(random.Random(layer.__name__)) for layer in layers)
     yield "village/Ground", document((-HALF_WIDTH, -HALF_HEIGHT, 2 * HALF_WIDTH, 2 * HALF_HEIGHT), body, opaque=True)
