@@ -40,7 +40,8 @@ def dome_of_clumps(rng, y, radius):
 def trunk(width, height, bark=WOOD):
     w, h = width / 2, height
     return (shape(f"M{-w * 1.8} 1Q{-w * 0.5} {-h * 0.2} {-w} {-h * 0.55}L{-w * 3} {-h}H{-w * 1.5}L0 {-h * 0.7}"
-                  f"L{w * 1.6} {-h}H{w * 3}L{w} {-h * 0.52}Q{w * 0.7} {-h * 0.2} {w * 1.8} 1Q0 {w} {-w * 1.8} 1Z", bark.mid)
+                  f"L{w * 1.6} {-h}H{w * 3}L{w} {-h * 0.52}Q{w * 0.7} {-h * 0.2} {w * 1.8} 1Q0 {w} {-w * 1.8} 1Z",
+                  bark.mid)
             + line(f"M{w * 0.7} -1Q{w * 0.1} {-h * 0.25} {w * 0.4} {-h * 0.55}", bark.dark, w * 0.6))
 
 
@@ -63,7 +64,10 @@ def blossom(rng):
 
 def plane(rng, tones=LIME):
     crown = dome_of_clumps(rng, -178, 70) + dome_of_clumps(rng, -128, 88)[1:]
-    return shadow(38, 6, 104, 38) + trunk(21, 100, PALE_BARK) + oval(-3, -22, 3, 7, "#b3ad7c") + foliage(rng, crown, tones)
+    return (shadow(38, 6, 104, 38)
+            + trunk(21, 100, PALE_BARK)
+            + oval(-3, -22, 3, 7, "#b3ad7c")
+            + foliage(rng, crown, tones))
 
 
 def great_plane(rng):
@@ -80,7 +84,9 @@ def walnut(rng):
 
 def poplar(rng, tones=LIME):
     crown = [(rng.uniform(-5, 5), y, rx, 30) for y, rx in ((-215, 13), (-185, 22), (-152, 28), (-116, 32), (-80, 29))]
-    return (shadow(34, 8, 58, 17) + rod("M0 0V-70", PALE_BARK.light, 7, edge=2.5) + line("M-3 -12h3M1 -26h2M-3 -36h3", width=2)
+    return (shadow(34, 8, 58, 17)
+            + rod("M0 0V-70", PALE_BARK.light, 7, edge=2.5)
+            + line("M-3 -12h3M1 -26h2M-3 -36h3", width=2)
             + foliage(rng, crown, tones))
 
 
@@ -152,7 +158,8 @@ def boulders(rng):
 def crag(rng):
     """An outcrop: leaning blocks that grow smaller towards the front, with scrub between them."""
     art = ""
-    for x, y, radius, height in ((10, -30, 85, 120), (-70, 0, 62, 72), (75, 5, 60, 62), (0, 35, 52, 44), (-62, 58, 26, 20), (58, 62, 20, 15)):
+    for x, y, radius, height in ((10, -30, 85, 120), (-70, 0, 62, 72), (75, 5, 60, 62), (0, 35, 52, 44),
+                                 (-62, 58, 26, 20), (58, 62, 20, 15)):
         block = rock(rng, radius, height * rng.uniform(0.75, 1.2), SANDSTONE, rng.uniform(0.35, 0.6))
         art += put(block, x + rng.uniform(-16, 16), y, turn=rng.uniform(-5, 5))
     return art + put(bush(rng, rng.choice((GREEN, LIME))), rng.choice((-112, 108)), 46) + put(tuft(rng), 16, 70, 1.4)
@@ -163,9 +170,13 @@ def knoll(rng):
     top, height = rng.uniform(-40, 20), rng.uniform(105, 140)
     crest = f"M-210 10C-140 -10 {top - 95:.0f} {-height:.0f} {top:.0f} {-height:.0f}S140 -20 210 10"
     art = wash(crest + "Q0 110 -210 10Z", "url(#knoll)") + line(crest, "url(#crest)", 3)
-    art += wash(f"M{top + 12:.0f} {-height + 2:.0f}C{top + 100:.0f} {-height + 8:.0f} 140 -20 210 10Q130 50 40 56Q100 -20 {top + 12:.0f} {-height + 2:.0f}Z", "url(#lee)")
+    art += wash(f"M{top + 12:.0f} {-height + 2:.0f}C{top + 100:.0f} {-height + 8:.0f} 140 -20 210 10"
+                f"Q130 50 40 56Q100 -20 {top + 12:.0f} {-height + 2:.0f}Z",
+                "url(#lee)")
     art += "".join(put(tuft(rng), *within(rng, 0, -30, 105, 55)) for _ in range(14))
-    return art + put(rock(rng, 30, 24, SANDSTONE) + put(rock(rng, 15, 12, SANDSTONE), 30, 10), *within(rng, 0, -20, 70, 25))
+    return (art
+            + put(rock(rng, 30, 24, SANDSTONE) + put(rock(rng, 15, 12, SANDSTONE), 30, 10),
+                  *within(rng, 0, -20, 70, 25)))
 
 
 def peak(rng):
@@ -173,7 +184,8 @@ def peak(rng):
     height = rng.uniform(190, 240)
 
     def slope(reach, drop=0):
-        jagged = [(reach * k + rng.uniform(-16, 16), (height + drop) * k ** 0.85 - height + rng.uniform(-14, 14)) for k in (0.15, 0.32, 0.48, 0.66, 0.82)]
+        jagged = [(reach * k + rng.uniform(-16, 16), (height + drop) * k ** 0.85 - height + rng.uniform(-14, 14))
+                  for k in (0.15, 0.32, 0.48, 0.66, 0.82)]
         return [(0, -height), *jagged, (reach, drop)]
 
     left, right, ridge = slope(-270), slope(270), slope(rng.uniform(0, 60), 60)
@@ -185,5 +197,8 @@ def peak(rng):
     return art + line(polyline(left[:0:-1] + right), OUTLINE, 3) + line(polyline(ridge[:4]), OUTLINE, 2, 0.4)
 
 
-GRADIENTS = (fade("knoll", "#c4dc78", GRASS.mid, 1) + fade("crest", "#55893a", "#55893a", 1) + fade("lee", "#4e9039", "#4e9039", 0.5)
-             + fade("sunward", SANDSTONE.light, SANDSTONE.mid, 1) + fade("leeward", "#b58a62", SANDSTONE.dark, 1))
+GRADIENTS = (fade("knoll", "#c4dc78", GRASS.mid, 1)
+             + fade("crest", "#55893a", "#55893a", 1)
+             + fade("lee", "#4e9039", "#4e9039", 0.5)
+             + fade("sunward", SANDSTONE.light, SANDSTONE.mid, 1)
+             + fade("leeward", "#b58a62", SANDSTONE.dark, 1))

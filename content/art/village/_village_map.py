@@ -96,7 +96,8 @@ LANDMARKS = {
     "Jars": [(1.5, 2.75), (-8.5, 1.05)],
     "Lantern": [(-2.75, 4.3), (1.05, 5.25), (-0.1, 0.45), (-0.55, -5.1), (2.2, -7.1)],
     "Beehive": [(5.5, -9.5), (4.9, -9.8), (9.6, 8.9)],
-    "Cypress": [(-3.7, 4.6), (2.9, 5.75), (-4.6, 9.7), (4.2, 10), (-4, 10.9), (3.7, 11.3), (-5.4, -5.45), (-6.05, -5.85)],
+    "Cypress": [(-3.7, 4.6), (2.9, 5.75), (-4.6, 9.7), (4.2, 10), (-4, 10.9), (3.7, 11.3),
+                (-5.4, -5.45), (-6.05, -5.85)],
     "Pomegranate": [(-1.1, 1.2), (-1.4, -5.9), (-5.9, 1.1), (6.5, -2.75), (4.6, -8.5)],
     "Blossom": [(-7.2, 0.4), (1.9, 5.4)],
     "RoseBush": [(-0.9, 5.65), (0.1, 5.6), (-2.5, 2.7), (-0.7, -2.6), (-2.5, -5.1), (0.2, -6.5), (-4.6, 3.75)],
@@ -125,7 +126,8 @@ def is_meadow(point, margin=0):
 def has_room(point, radius, height):
     """Whether something can stand at a point without touching a base or screening a road."""
     x, y = point
-    outline = [(x + side * radius, y - level * height) for side, level in ((-1, 0.3), (1, 0.3), (-1, 0.7), (1, 0.7), (0, 1))]
+    outline = [(x + side * radius, y - level * height)
+               for side, level in ((-1, 0.3), (1, 0.3), (-1, 0.7), (1, 0.7), (0, 1))]
     return (not any(site.hides(point) or any(map(site.in_yard, outline)) for site in SITES.values())
             and y > FOOTHILLS and is_meadow(point, radius * 0.4) and is_meadow((x, y - height * 0.5), -20)
             and not in_oval((x, y - height), POND, 150)

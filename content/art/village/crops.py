@@ -32,13 +32,16 @@ def blades(rng, count, height, colours, width=2.4):
     art = ""
     for i in range(count):
         lean = (i - (count - 1) / 2) / count
-        art += rod(f"M{lean * 6:.1f} 0q0 {-height * 0.6:.0f} {lean * height * 0.9:.0f} {-height * rng.uniform(0.8, 1.05):.0f}",
+        art += rod(f"M{lean * 6:.1f} 0q0 {-height * 0.6:.0f} "
+                   f"{lean * height * 0.9:.0f} {-height * rng.uniform(0.8, 1.05):.0f}",
                    rng.choice(colours), width, LEAF_INK, 0.6)
     return art
 
 
 def seedling(tones):
-    return rod("M0 0V-8", tones.light, 2, LEAF_INK, 0.6) + leaf(0, -7, 0.7, -58, tones.light) + leaf(0, -7, 0.75, 50, tones.mid)
+    return (rod("M0 0V-8", tones.light, 2, LEAF_INK, 0.6)
+            + leaf(0, -7, 0.7, -58, tones.light)
+            + leaf(0, -7, 0.75, 50, tones.mid))
 
 
 def wheat(rng, stage):
@@ -47,11 +50,14 @@ def wheat(rng, stage):
     tones, ink, height = (GOLD, "#96601a", 38) if stage == 4 else (LIME, "#47762e", 30)
     grains = "".join(put(oval(0, -3, 2.5, 4.4, colour, ink, 0.9), side, y, 1, side * 30)
                      for y in (-11, -6, -1) for side, colour in ((1, tones.mid), (-1, tones.light)))
-    ear = line("M0 -16v-11M-2 -14l-4 -9M2 -14l4 -9", tones.light, 0.9) + oval(0, -17, 2.3, 4, tones.light, ink, 0.9) + grains
+    ear = (line("M0 -16v-11M-2 -14l-4 -9M2 -14l4 -9", tones.light, 0.9)
+           + oval(0, -17, 2.3, 4, tones.light, ink, 0.9)
+           + grains)
     art = ""
     for lean in (-12, 14, 1):
         top = -height * rng.uniform(0.85, 1.1)
-        art += put(rod(f"M0 0V{top:.0f}M0 -10q5 -5 7 -12", tones.mid, 1.8, ink, 0.6) + put(ear, 0, top, stage / 4), lean / 4, 0, 1, lean + rng.uniform(-4, 4))
+        art += put(rod(f"M0 0V{top:.0f}M0 -10q5 -5 7 -12", tones.mid, 1.8, ink, 0.6) + put(ear, 0, top, stage / 4),
+                   lean / 4, 0, 1, lean + rng.uniform(-4, 4))
     return art
 
 
@@ -82,43 +88,55 @@ def cotton(rng, stage):
         if stage == 3:
             art += oval(x, y, 4.4, 5.2, LIME.light, LEAF_INK, 1.2)
         elif stage == 4:
-            art += shape(scalloped(ring(rng, x, y, 7.6, 7, 5, 0.05)), "#fff", "#8a7660", 1.4) + oval(x + 2, y + 3, 5, 3, "#e4e0e4")
+            art += (shape(scalloped(ring(rng, x, y, 7.6, 7, 5, 0.05)), "#fff", "#8a7660", 1.4)
+                    + oval(x + 2, y + 3, 5, 3, "#e4e0e4"))
             art += put(wash("M-6 -2L-2 0L0 -4L2 0L6 -2L0 5Z", WOOD.dark), x, y + 7)
     return art
 
 
 def rose(rng, stage):
     if stage == 1:
-        return rod("M0 0V-14", WOOD.mid, 2, edge=0.7) + leaf(0, -5, 0.7, -62, GREEN.mid) + leaf(0, -8, 0.7, 62, GREEN.mid) + leaf(0, -12, 0.6, 0, GREEN.light)
+        return (rod("M0 0V-14", WOOD.mid, 2, edge=0.7)
+                + leaf(0, -5, 0.7, -62, GREEN.mid)
+                + leaf(0, -8, 0.7, 62, GREEN.mid)
+                + leaf(0, -12, 0.6, 0, GREEN.light))
     crown = foliage(rng, [(0, -35, 13, 12), (8, -21, 12, 10), (-8, -21, 12, 10)], EVERGREEN)
     for x, y in ((1, -40), (-11, -24), (11, -21)):
         if stage == 3:
             crown += oval(x, y, 3.4, 4.6, ROSE.mid, ROSE.dark, 1)
         elif stage == 4:
-            crown += shape(scalloped(ring(rng, x, y, 7.5, 7, 6, 0.03)), ROSE.mid, "#8c2450", 1.3) + dot(x - 0.5, y - 0.7, 5, ROSE.light)
+            crown += (shape(scalloped(ring(rng, x, y, 7.5, 7, 6, 0.03)), ROSE.mid, "#8c2450", 1.3)
+                      + dot(x - 0.5, y - 0.7, 5, ROSE.light))
             crown += line(f"M{x} {y}a1.5 1.5 0 1 1 2 -1a3.4 3.4 0 1 1 -5 -2", ROSE.dark, 1.1)
     return put(rod("M0 0V-14", WOOD.dark, 3, edge=1) + crown, scale=0.2 + stage * 0.21)
 
 
 def saffron(rng, stage):
-    art = oval(0, 0, 4, 3, CREAM.dark, SOIL.dark, 1) + blades(rng, 1 + stage * 2, 8 + 5 * stage, (EVERGREEN.light, GREEN.light), 1.4)
+    art = (oval(0, 0, 4, 3, CREAM.dark, SOIL.dark, 1)
+           + blades(rng, 1 + stage * 2, 8 + 5 * stage, (EVERGREEN.light, GREEN.light), 1.4))
     if stage == 3:
         art += rod("M0 0V-15", CREAM.mid, 2, edge=0.5) + oval(0, -20, 3.6, 7, PURPLE.mid, PURPLE.dark, 1.1)
     elif stage == 4:
         def petals(turns, colour, size):
-            return "".join(put(shape("M0 0C-8 -6 -6 -16 0 -20C6 -16 8 -6 0 0Z", colour, PURPLE.dark, 1.2), 0, -13, size, turn) for turn in turns)
+            return "".join(put(shape("M0 0C-8 -6 -6 -16 0 -20C6 -16 8 -6 0 0Z", colour, PURPLE.dark, 1.2), 0, -13, size,
+                               turn)
+                           for turn in turns)
 
         art += rod("M0 0V-14", CREAM.mid, 2.4, edge=0.5) + petals((-28, 28, 0), PURPLE.mid, 1)
-        art += line("M0 -16q-1 -10 -7 -18M0 -16v-21M0 -16q1 -10 8 -17", RED.mid, 2) + petals((-52, 52), PURPLE.light, 0.85) + oval(0, -20, 2.4, 4, GOLD.mid)
+        art += (line("M0 -16q-1 -10 -7 -18M0 -16v-21M0 -16q1 -10 8 -17", RED.mid, 2)
+                + petals((-52, 52), PURPLE.light, 0.85)
+                + oval(0, -20, 2.4, 4, GOLD.mid))
     return art
 
 
 # How to draw one plant, and how many stand in a row.
-CROPS = {"Wheat": (wheat, 6), "Alfalfa": (alfalfa, 4), "Cotton": (cotton, 3), "Rose": (rose, 3), "Saffron": (saffron, 4)}
+CROPS = {"Wheat": (wheat, 6), "Alfalfa": (alfalfa, 4), "Cotton": (cotton, 3), "Rose": (rose, 3),
+         "Saffron": (saffron, 4)}
 
 
 def planting(rng, plant, count, stage):
-    spots = sorted((iso(-33 + 66 * i / (count - 1), row, 3) for row in ROWS for i in range(count)), key=lambda spot: spot[1])
+    spots = sorted((iso(-33 + 66 * i / (count - 1), row, 3) for row in ROWS for i in range(count)),
+                   key=lambda spot: spot[1])
     return ("".join(oval(x + 3, y + 1, 3 + 2.5 * stage, 2 + stage, "#2e1d10", alpha=0.25) for x, y in spots)
             + "".join(put(plant(rng, stage), x, y, rng.uniform(0.94, 1.06)) for x, y in spots))
 
@@ -127,4 +145,5 @@ def sprites():
     yield "village/Plot", document(PLOT_BOX, plot(random.Random("Plot")), density=1.2)
     for name, (plant, count) in CROPS.items():
         for stage in range(1, 5):
-            yield f"village/{name}_{stage}", document(CROP_BOX, planting(random.Random(name), plant, count, stage), density=1.2)
+            yield f"village/{name}_{stage}", document(CROP_BOX, planting(random.Random(name), plant, count, stage),
+                                                      density=1.2)

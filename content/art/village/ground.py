@@ -42,15 +42,17 @@ def anywhere(rng):
 
 
 def meadow(rng):
-    art = f'<rect x="{-HALF_WIDTH}" y="{-HALF_HEIGHT}" width="{2 * HALF_WIDTH}" height="{2 * HALF_HEIGHT}" fill="url(#grass)"/>'
+    art = wash(f"M{-HALF_WIDTH} {-HALF_HEIGHT}H{HALF_WIDTH}V{HALF_HEIGHT}H{-HALF_WIDTH}Z", "url(#grass)")
     for _ in range(190):
         radius = rng.uniform(130, 330)
         art += oval(*anywhere(rng), radius, radius * ISO_SQUASH, rng.choice(("url(#sunny)", "url(#lush)")))
     for _ in range(520):
         radius = rng.uniform(30, 120)
-        art += wash(rounded(ring(rng, *anywhere(rng), radius, radius * 0.45, 14, 0.35)), rng.choice(("#c8e27e", "#5fa544")), 0.2)
+        art += wash(rounded(ring(rng, *anywhere(rng), radius, radius * 0.45, 14, 0.35)),
+                    rng.choice(("#c8e27e", "#5fa544")), 0.2)
     for colour in ("#c6e484", "#66a843", "#7ab74a") * 4:
-        art += line("".join("M{:.0f} {:.0f}l-2 -6m7 6l1 -8".format(*anywhere(rng)) for _ in range(800)), colour, 2, 0.65)
+        art += line("".join("M{:.0f} {:.0f}l-2 -6m7 6l1 -8".format(*anywhere(rng)) for _ in range(800)), colour, 2,
+                    0.65)
     return art
 
 
@@ -72,7 +74,8 @@ def cobbles(rng, points, covers):
     """Rows of stones over the points' bounding box, wherever `covers` allows."""
     xs, ys = [int(x) for x, _ in points], [int(y) for _, y in points]
     spots = ((x + row % 2 * 11 + rng.uniform(-2, 2), y + rng.uniform(-2, 2))
-             for row, y in enumerate(range(min(ys) - 50, max(ys) + 50, 15)) for x in range(min(xs) - 50, max(xs) + 50, 22))
+             for row, y in enumerate(range(min(ys) - 50, max(ys) + 50, 15))
+             for x in range(min(xs) - 50, max(xs) + 50, 22))
     return "".join(pebble(rng, *spot, rng.uniform(9.5, 12), rng.choice(COBBLES)) for spot in spots if covers(spot))
 
 
@@ -87,8 +90,10 @@ def roads(rng):
         art += wash(ribbon(curve, 15, 7, 1), SAND.light, 0.6)
         for side in (-17, 17):
             rut = offset(curve, side, 3)
-            art += line("".join(polyline(rut[i:i + rng.randint(2, 5)]) for i in range(0, len(rut), 6)), SAND.dark, 2.5, 0.45)
-        art += "".join(pebble(rng, *within(rng, *point, 28, 26), rng.uniform(2.5, 6.5), rng.choice(COBBLES)) for point in curve[::2])
+            art += line("".join(polyline(rut[i:i + rng.randint(2, 5)]) for i in range(0, len(rut), 6)), SAND.dark, 2.5,
+                        0.45)
+        art += "".join(pebble(rng, *within(rng, *point, 28, 26), rng.uniform(2.5, 6.5), rng.choice(COBBLES))
+                       for point in curve[::2])
     art += "".join(wash(ribbon(curve, 38, 3), MORTAR, 0.75) for curve in plan.STREETS)
     for curve in plan.STREETS:
         art += cobbles(rng, curve, lambda spot: plan.distance(spot, [curve]) < 39 and rng.random() < 0.96)
@@ -106,7 +111,8 @@ def square(rng):
         count = radius // 5
         for i in range(count):
             start, end = math.tau * (i + 0.07) / count, math.tau * (i + 0.93) / count
-            corners = [polar(radius + 3, start), polar(radius + 22, start), polar(radius + 22, end), polar(radius + 3, end)]
+            corners = [polar(radius + 3, start), polar(radius + 22, start), polar(radius + 22, end),
+                       polar(radius + 3, end)]
             art += wash(polygon(corners), rng.choice(colours))
     for radius, colour in ((176, TURQUOISE.mid), (150, CREAM.mid)):
         star = [polar(radius * (0.765 if i % 2 else 1), math.tau * i / 16) for i in range(16)]
@@ -139,7 +145,8 @@ def river(rng):
     for lane in range(-90, 91, 18):
         current = offset(plan.RIVER, lane, 6, lane)
         for start in rng.sample(range(len(current) - 5), 13):
-            art += line(polyline(current[start:start + rng.randint(2, 4)]), rng.choice(("#fff", WATER.light)), rng.choice((2, 3, 4)), 0.6)
+            art += line(polyline(current[start:start + rng.randint(2, 4)]), rng.choice(("#fff", WATER.light)),
+                        rng.choice((2, 3, 4)), 0.6)
     for point in rng.sample(offset(plan.RIVER, 82) + offset(plan.RIVER, -76), 20):
         if plan.distance(point, [plan.BRIDGE]) > 150:
             art += "".join(lily(rng, *spot) for spot in ring(rng, *point, 22, 11, 3, 0.3))
@@ -151,7 +158,9 @@ def channels(rng):
     for curve in plan.CHANNELS:
         art += line(polyline(curve), "#559e42", 66, 0.3) + rod(polyline(curve[:-1]), WATER.mid, 20, TURQUOISE.dark, 3)
         art += line("".join(polyline(curve[i:i + 2]) for i in range(0, len(curve), 3)), WATER.light, 3)
-        art += "".join(pebble(rng, *point, rng.uniform(8, 11), rng.choice(COBBLES)) for side in (-19, 19) for point in offset(curve, side)[:-2])
+        art += "".join(pebble(rng, *point, rng.uniform(8, 11), rng.choice(COBBLES))
+                       for side in (-19, 19)
+                       for point in offset(curve, side)[:-2])
         art += shape(scalloped(ring(rng, *curve[-1], 20, 10, 8)), "#e9fffb", WATER.light)
     art += oval(*plan.POND, 100, 58, WATER.mid, TURQUOISE.dark, 6) + oval(*plan.POND, 66, 34, WATER.dark, alpha=0.5)
     art += "".join(pebble(rng, *point, 14, rng.choice(COBBLES)) for point in ring(rng, *plan.POND, 106, 62, 26, 0.03))
@@ -161,10 +170,14 @@ def channels(rng):
 def field_plant(rng, crop):
     if crop == "Melon":
         leaves = shape(scalloped(ring(rng, 0, -5, 13, 8, 6)), flora.GREEN.mid, flora.LEAF_INK, 1.5)
-        return leaves + (oval(4, -1, 8, 6, GOLD.mid, OUTLINE, 1.5) + line("M0 -3q4 -2 8 0", GOLD.light, 2) if rng.random() < 0.55 else "")
+        return (leaves
+                + (oval(4, -1, 8, 6, GOLD.mid, OUTLINE, 1.5) + line("M0 -3q4 -2 8 0", GOLD.light, 2)
+                   if rng.random() < 0.55 else ""))
     stem, heads = ("#4e9039", (flora.VIOLET, "#b796ea", "#7b55bb")) if crop == "Lavender" else (GOLD.dark, GOLD[:2])
     tips = [(i * 5 + rng.uniform(-2, 2), -rng.uniform(15, 23) + abs(i) * 2) for i in range(-2, 3)]
-    return "".join(line(f"M0 0L{x:.0f} {y:.0f}", stem, 2) + line(f"M{x:.0f} {y:.0f}l{x / 4:.0f} -7", rng.choice(heads), 5) for x, y in tips)
+    return "".join(line(f"M0 0L{x:.0f} {y:.0f}", stem, 2)
+                   + line(f"M{x:.0f} {y:.0f}l{x / 4:.0f} -7", rng.choice(heads), 5)
+                   for x, y in tips)
 
 
 def fields(rng):
@@ -196,7 +209,8 @@ class Scenery:
         scale = self.rng.uniform(0.85, 1.12)
         radius, height = (scale * size for size in KINDS[kind][1:])
         crown = point[0], point[1] - height * 0.5
-        apart = all(min(math.dist(point, other), 1.25 * math.dist(crown, other)) > 0.85 * (radius + reach) for other, reach in self.taken)
+        apart = all(min(math.dist(point, other), 1.25 * math.dist(crown, other)) > 0.85 * (radius + reach)
+                    for other, reach in self.taken)
         if apart and plan.has_room(point, radius, height):
             self.add(kind, point, scale)
 
@@ -217,14 +231,16 @@ class Scenery:
 
     def add_hills(self):
         jitter = self.rng.uniform
-        for kind, y, step in (("Peak", -1900, 300), ("Peak", -1790, 390), ("Knoll", -1745, 330), ("Knoll", 1990, 330), ("Crag", 2040, 290)):
+        for kind, y, step in (("Peak", -1900, 300), ("Peak", -1790, 390), ("Knoll", -1745, 330), ("Knoll", 1990, 330),
+                              ("Crag", 2040, 290)):
             for x in range(-HALF_WIDTH, HALF_WIDTH + step, step):
                 if y < 0 or plan.is_meadow((x, y), 140):
                     self.add(kind, (x + jitter(-70, 70), y + jitter(-25, 25)), jitter(0.75, 1.1))
         for side in (-1, 1):
             for row, y in enumerate(range(-1660, HALF_HEIGHT, 140)):
                 x = side * (HALF_WIDTH + jitter(-30, 60))
-                if not plan.in_oval((x, y), plan.POND, 330) and plan.is_meadow((x, y), 85) and plan.is_meadow((x, y - 130), 30):
+                is_open = plan.is_meadow((x, y), 85) and plan.is_meadow((x, y - 130), 30)
+                if is_open and not plan.in_oval((x, y), plan.POND, 330):
                     self.add("Knoll" if row % 3 == 0 else "Crag", (x, y), jitter(0.7, 1.15))
 
     def add_waterside(self):
@@ -257,7 +273,8 @@ class Scenery:
             count = rng.randint(3, 16)
             sprigs += [(kind, within(rng, *centre, 20 + 4 * count, 10 + 2 * count)) for _ in range(count)]
         for kind, point in sprigs:
-            if point[1] > plan.FOOTHILLS and plan.is_meadow(point) and all(math.dist(point, other) > reach * 0.9 for other, reach in self.taken):
+            apart = all(math.dist(point, other) > reach * 0.9 for other, reach in self.taken)
+            if apart and point[1] > plan.FOOTHILLS and plan.is_meadow(point):
                 self.add(kind, point, rng.uniform(0.7, 1.15))
 
     def paint(self):
@@ -266,8 +283,13 @@ class Scenery:
 
 def definitions(rng):
     paints = (gradient("grass", ("#aecd68", GRASS.light, "#98c95a", GRASS.mid, "#80ba4e"), 'x2="0" y2="1"')
-              + glow("sunny", "#d2e57c", 0.45, 0.1) + glow("lush", "#55a347", 0.4, 0.1) + flora.GRADIENTS + props.GRADIENTS)
-    stamps = "".join(f'<g id="{kind}{i}">{draw(rng)}</g>' for kind, (draw, _, _) in KINDS.items() for i in range(VARIANTS))
+              + glow("sunny", "#d2e57c", 0.45, 0.1)
+              + glow("lush", "#55a347", 0.4, 0.1)
+              + flora.GRADIENTS
+              + props.GRADIENTS)
+    stamps = "".join(f'<g id="{kind}{i}">{draw(rng)}</g>'
+                     for kind, (draw, _, _) in KINDS.items()
+                     for i in range(VARIANTS))
     return f"<defs>{paints}{stamps}</defs>"
 
 
