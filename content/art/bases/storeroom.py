@@ -1,10 +1,10 @@
 """The storeroom: vaulted granaries that grow into a tiled warehouse with a grain tower."""
 
-from _base_parts import finial, levels, pave, vault, yard
+from _base_parts import levels, pave, vault, yard
 from _base_props import crate, dove, jar, sack
 from _base_walls import (BUFF, DARK, FLAGSTONE, IRON, brick_arch, brickwork, door, footing, grille, niche, plaster,
                          tile_band, wall_lamp)
-from drawing.iso import FINE, HAIR, centres, curve, mix
+from drawing.iso import FINE, HAIR, centres, mix
 from drawing.palette import ADOBE, BRICK, CREAM, GOLD, LAPIS, LEAF, RED, TURQUOISE, WOOD
 
 
@@ -41,9 +41,9 @@ def grain_tower(scene, x, y, height, tiled=False):
         tower.band(0.84, 0.94, LAPIS.mid if tiled else BRICK.mid)
         tower.diamonds(0.89, 0.038, 8, CREAM.light)
         tower.ribs(4, DARK, 0.68, 0.76, 5)
-    with scene.turned(x, y, height, curve((46, 0), (44, 30), (14, 44), (0, 62)), TURQUOISE if tiled else BRICK) as roof:
-        roof.bricks(8, 7, DARK)
-    finial(scene, x, y, height + 59, 0.6)
+    with scene.turned(x, y, height, [(49, 0), (9, 48)], BRICK, mouth=DARK) as roof:
+        roof.bricks(6, 7, DARK)
+    dove(scene, x, y, height + 48)
 
 
 def single_vault(scene):
