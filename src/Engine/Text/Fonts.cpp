@@ -1,7 +1,9 @@
 #include "Engine/Text/Fonts.h"
 
-Fonts::Fonts(const std::filesystem::path& folder)
-    : primary(folder / "NotoSansArabic-Bold.ttf"), fallback(folder / "NotoSans-Bold.ttf") {}
+#include "Engine/Core/AssetFolder.h"
+
+Fonts::Fonts()
+    : primary(AssetFolder() / "fonts/NotoSansArabic-Bold.ttf"), fallback(AssetFolder() / "fonts/NotoSans-Bold.ttf") {}
 
 bool Fonts::Has(char32_t character) const {
     return character == U'\n' || For(character).Has(character);

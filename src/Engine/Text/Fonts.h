@@ -2,10 +2,10 @@
 
 #include "Engine/Text/Font.h"
 
-// The game's one face, and a fallback for the Latin letters and the signs that it lacks.
+// The game's one face, and a fallback for the Latin letters and the signs that it lacks: Service<Fonts>().
 class Fonts {
 public:
-    explicit Fonts(const std::filesystem::path& folder);
+    Fonts();
 
     // False when the character would be drawn as an empty box.
     bool Has(char32_t character) const;

@@ -1,0 +1,25 @@
+#include "Engine/Text/TextPainting.h"
+
+#include "Engine/Render/DrawList.h"
+#include "Engine/Text/GlyphAtlas.h"
+
+void PaintText(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout, Vec2 corner, const TextPaint& paint) {
+    const float size = layout.fontSize;
+    const auto paintGlyphs = [&](float outline, Color color) {
+        const auto raster = GlyphAtlas::Raster::For(size * list.PixelsPerUnit(), outline);
+        for (const PlacedGlyph& glyph : layout.glyphs) {
+            if (glyph.character >= paint.visibleCharacters)
+                continue;
+            const GlyphAtlas::Entry& entry = atlas.Get(*glyph.font, glyph.id, raster);
+            const Vec2 origin = corner + glyph.origin;
+            if (entry.page)
+                list.AddQuad(*entry.page, {origin + entry.rect.min * size, origin + entry.rect.max * size}, entry.uv,
+                             color);
+        }
+    };
+
+    // Every outline goes under every letter, or it would cut through the joins.
+    if (paint.outline > 0)
+        paintGlyphs(paint.outline, paint.outlineColor);
+    paintGlyphs(0, paint.color);
+}
