@@ -6,36 +6,14 @@
 #include <ft2build.h>
 #include <hb.h>
 #include FT_FREETYPE_H
-#include FT_GLYPH_H
-#include FT_STROKER_H
 
 #include "Engine/Core/Handle.h"
 
 namespace {
 
-// FreeType counts 64ths of a pixel.
-constexpr float subpixels = 64;
-
 void Check(FT_Error error) {
     if (error)
         throw std::runtime_error(fmt::format("FreeType failed with error {}", error));
-}
-
-// For the FreeType functions that make a thing and hand it back through their last argument.
-template <class Owner, class... Args>
-void Make(Owner& owner, auto make, Args... args) {
-    typename Owner::pointer made = nullptr;
-    Check(make(args..., &made));
-    owner.reset(made);
-}
-
-using OwnedGlyph = Handle<FT_GlyphRec, FT_Done_Glyph>;
-
-// For those that put a new glyph in the place of their first argument.
-void Replace(OwnedGlyph& glyph, auto convert, auto... args) {
-    FT_Glyph converted = glyph.get();
-    Check(convert(&converted, args..., /*destroy=*/false));
-    glyph.reset(converted);
 }
 
 } // namespace
@@ -46,7 +24,6 @@ struct Font::Libraries {
 
     Handle<FT_LibraryRec_, FT_Done_FreeType> freeType;
     Handle<FT_FaceRec, FT_Done_Face> face;
-    Handle<FT_StrokerRec_, FT_Stroker_Done> stroker;
 };
 
 Font::Font(const std::filesystem::path& file) : libraries(std::make_unique<Libraries>()) {
@@ -57,9 +34,12 @@ Font::Font(const std::filesystem::path& file) : libraries(std::make_unique<Libra
     libraries->shaper.reset(hb_font_create(tables.get()));
     libraries->unitsPerEm = static_cast<float>(hb_face_get_upem(tables.get()));
 
-    Make(libraries->freeType, FT_Init_FreeType);
-    Make(libraries->face, FT_New_Face, libraries->freeType.get(), file.c_str(), 0);
-    Make(libraries->stroker, FT_Stroker_New, libraries->freeType.get());
+    FT_Library freeType = nullptr;
+    Check(FT_Init_FreeType(&freeType));
+    libraries->freeType.reset(freeType);
+    FT_Face face = nullptr;
+    Check(FT_New_Face(freeType, file.c_str(), 0, &face));
+    libraries->face.reset(face);
 }
 
 Font::~Font() = default;
@@ -102,28 +82,17 @@ Rect Font::Ink(std::uint32_t glyph) const {
             Vec2(box.x_bearing + box.width, box.y_bearing) / libraries->unitsPerEm};
 }
 
-GlyphImage Font::Rasterise(std::uint32_t glyph, int pixelSize, float growth) const {
+GlyphImage Font::Rasterise(std::uint32_t glyph, int pixelSize) const {
     FT_Face face = libraries->face.get();
     Check(FT_Set_Pixel_Sizes(face, 0, pixelSize));
     // Hinting would pull joined letters apart.
-    Check(FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP));
-    if (face->glyph->outline.n_contours == 0)
-        return {};
+    Check(FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP));
 
-    OwnedGlyph shape;
-    Make(shape, FT_Get_Glyph, face->glyph);
-    if (growth > 0) {
-        FT_Stroker stroker = libraries->stroker.get();
-        FT_Stroker_Set(stroker, std::lround(growth * subpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
-                       0);
-        Replace(shape, FT_Glyph_StrokeBorder, stroker, /*inside=*/false);
-    }
-    Replace(shape, FT_Glyph_To_Bitmap, FT_RENDER_MODE_NORMAL, nullptr);
-
-    const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape.get());
-    GlyphImage image{.corner = {drawn.left, drawn.top}, .size = {drawn.bitmap.width, drawn.bitmap.rows}};
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    GlyphImage image{.corner = {face->glyph->bitmap_left, face->glyph->bitmap_top},
+                     .size = {bitmap.width, bitmap.rows}};
     for (std::ptrdiff_t y = 0; y < image.size.y; ++y) {
-        const std::span row(drawn.bitmap.buffer + y * drawn.bitmap.pitch, drawn.bitmap.width);
+        const std::span row(bitmap.buffer + y * bitmap.pitch, bitmap.width);
         image.coverage.insert(image.coverage.end(), row.begin(), row.end());
     }
     return image;

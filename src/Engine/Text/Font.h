@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/Math.h"
+#include "Engine/Text/GlyphImage.h"
 
 class Font;
 
@@ -18,14 +18,6 @@ struct ShapedGlyph {
     int character;
     float advance;
     Vec2 offset;
-};
-
-struct GlyphImage {
-    // The top left corner, in pixels from the glyph's origin, y up.
-    glm::ivec2 corner{};
-    glm::ivec2 size{};
-    // One byte for each pixel, top row first.
-    std::vector<std::uint8_t> coverage;
 };
 
 // One font file: HarfBuzz shapes with it and FreeType draws it.
@@ -43,8 +35,8 @@ public:
     // The box around a glyph's shape, in ems from its origin.
     Rect Ink(std::uint32_t glyph) const;
 
-    // The shape at so many pixels to the em, grown on every side by so many pixels.
-    GlyphImage Rasterise(std::uint32_t glyph, int pixelSize, float growth) const;
+    // The shape at so many pixels to the em.
+    GlyphImage Rasterise(std::uint32_t glyph, int pixelSize) const;
 
 private:
     struct Libraries;

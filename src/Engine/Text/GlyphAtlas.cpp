@@ -38,7 +38,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Font& font, std::uint32_t glyph, 
     if (const auto found = entries.find(key); found != entries.end())
         return found->second;
     const float growth = static_cast<float>(raster.growth) / quartersPerPixel;
-    return entries[key] = Add(font.Rasterise(glyph, raster.pixelSize, growth), raster.pixelSize);
+    return entries[key] = Add(font.Rasterise(glyph, raster.pixelSize).Grown(growth), raster.pixelSize);
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const GlyphImage& image, int pixelSize) {

@@ -19,7 +19,10 @@ void PaintText(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout, Vec2
     };
 
     // Every outline goes under every letter, or it would cut through the joins.
-    if (paint.outline > 0)
-        paintGlyphs(paint.outline, paint.outlineColor);
+    if (paint.outline > 0) {
+        // It fades ahead of the letters, since it shows through them.
+        const float opacity = paint.color.a * list.GetPen().alpha;
+        paintGlyphs(paint.outline, paint.outlineColor.WithAlpha(paint.outlineColor.a * paint.color.a * opacity));
+    }
     paintGlyphs(0, paint.color);
 }

@@ -34,6 +34,14 @@ TEST_F(GlyphAtlasTest, AnOutlineGrowsTheShapeOnEverySide) {
     EXPECT_LT(glm::distance(outlined.max, plain.max + 0.1f), 0.02f);
 }
 
+TEST_F(GlyphAtlasTest, AWideOutlineLeavesNoHoleInsideALetter) {
+    const Font& latin = fonts.For(U'o');
+    const GlyphImage image = latin.Rasterise(latin.Shape(U"o", 0, 1, false).front().id, 64);
+    const auto middle = [](const GlyphImage& of) { return of.coverage.at(of.size.y / 2 * of.size.x + of.size.x / 2); };
+    EXPECT_EQ(middle(image.Grown(2)), 0);
+    EXPECT_EQ(middle(image.Grown(24)), 255);
+}
+
 TEST_F(GlyphAtlasTest, KeepsAFramesGlyphsApartAndStartsAgainWhenOverfull) {
     const Ref<Texture> firstPage = atlas.Get(font, letter, Raster::For(256)).page;
     std::vector<GlyphAtlas::Entry> entries;
