@@ -1,0 +1,55 @@
+#include "Engine/Runtime.h"
+
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Scheduler.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Scene/World.h"
+
+Runtime::Runtime(ContentFiles& content, Clock& clock, std::uint32_t seed) {
+    Provide<ContentFiles>(content);
+    Provide<Clock>(clock);
+    Random::Seed(seed);
+    Time::SkipToNow();
+}
+
+Runtime::~Runtime() {
+    Service<World>().Quit();
+    Service<Scheduler>().StopAll();
+    EndRun();
+}
+
+void Runtime::Open(std::string_view sceneName) {
+    const Ref<GameObject> scene = Assets().FindScene(sceneName);
+    if (!scene)
+        throw ContentError("there is no scene '" + std::string(sceneName) + "'");
+    Service<World>().SwitchTo(*scene);
+}
+
+void Runtime::Frame(const std::function<void()>& draw) {
+    auto& world = Service<World>();
+    auto& scheduler = Service<Scheduler>();
+
+    Time::BeginFrame();
+    world.RunFirstFrames();
+    world.RunFrameSteps();
+    scheduler.ResumeTimed();
+    world.RunAfterFrameSteps();
+    world.DestroyDoomed();
+    if (draw)
+        draw();
+    scheduler.ResumeAtEndOfFrame();
+}
+
+void Runtime::SetPaused(bool isPaused) {
+    if (std::exchange(paused, isPaused) == isPaused)
+        return;
+    Time::SkipToNow();
+    Service<World>().NotifyPaused(paused);
+}
+
+void Runtime::SetFocused(bool isFocused) {
+    if (std::exchange(focused, isFocused) != isFocused)
+        Service<World>().NotifyFocusChanged(focused);
+}

@@ -1,0 +1,50 @@
+#include "Engine/Scene/Component.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Scene/World.h"
+
+DESCRIBE(Component, Object) {
+    FIELDS(enabled);
+    OPERATIONS(SetEnabled);
+}
+
+void Component::SetEnabled(bool isEnabled) {
+    enabled = isEnabled;
+    FollowSwitches();
+}
+
+void Component::Destroy() {
+    Service<World>().DestroyAtEndOfFrame(this);
+}
+
+std::string Component::DebugName() const {
+    const TypeInfo* type = TypeInfo::Find(typeid(*this));
+    return fmt::format("{} ({})", owner->Path(), type ? type->name : typeid(*this).name());
+}
+
+Tracked* Component::RoutineScope() {
+    return owner->RoutineScope();
+}
+
+void Component::CreateIfDue() {
+    if (owner->IsActiveInHierarchy() && !std::exchange(created, true))
+        Guarded(this, [this] { OnCreated(); });
+}
+
+void Component::FollowSwitches() {
+    const bool shouldLive = created && enabled && owner->IsActiveInHierarchy();
+    if (std::exchange(live, shouldLive) == shouldLive)
+        return;
+    if (live) {
+        Service<World>().Schedule(*this);
+        Guarded(this, [this] { OnEnabled(); });
+    } else {
+        whileEnabled.ExpireRefs();
+        Guarded(this, [this] { OnDisabled(); });
+    }
+}
+
+void Component::NotifyDestroyed() {
+    if (std::exchange(created, false))
+        Guarded(this, [this] { OnDestroyed(); });
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Object.h"
+
+class GameObject;
+
+// One behaviour of an object. An error in any callback is logged, and the frame goes on.
+class Component : public Object {
+public:
+    GameObject& Owner() const { return *owner; }
+
+    // Its own switch.
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool isEnabled);
+    // Between OnEnabled and OnDisabled: its switch is on and its object is active.
+    bool IsActiveAndEnabled() const { return live; }
+
+    // Takes it off its object at the end of the frame.
+    void Destroy();
+
+    // Of the same object; defined in GameObject.h.
+    template <class T>
+    Ref<T> GetComponent() const;
+
+    std::string DebugName() const override;
+    Tracked* RoutineScope() override;
+
+protected:
+    // When its object is first active, with every field of the whole template set. All the objects that become active
+    // together are created before any of them is enabled.
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnFirstFrame() {}
+    // Do not call these two from an override: running them is how the engine learns that there is nothing to do.
+    virtual void OnFrame() { hasFrameStep = false; }
+    virtual void OnAfterFrame() { hasAfterFrameStep = false; }
+    virtual void OnPaused(bool /*paused*/) {}
+    virtual void OnFocusChanged(bool /*focused*/) {}
+    virtual void OnQuit() {}
+    virtual void OnDisabled() {}
+    // Only if it was created.
+    virtual void OnDestroyed() {}
+
+    // Subscribes one of its member functions, or a callable, until it is next disabled. Call it in OnEnabled.
+    template <class Self, class Result, class... Parameters, class... Payload>
+    void Listen(Event<Payload...>& event, Result (Self::*method)(Parameters...)) {
+        event.AddFor(whileEnabled, static_cast<Self*>(this), method);
+    }
+    template <class Self, class Result, class... Parameters, class... Payload>
+    void Listen(Event<Payload...>& event, Result (Self::*method)(Parameters...) const) {
+        event.AddFor(whileEnabled, static_cast<Self*>(this), method);
+    }
+    template <class Callable, class... Payload>
+        requires std::is_class_v<Callable>
+    void Listen(Event<Payload...>& event, Callable callable) {
+        event.AddFor(whileEnabled, this, std::move(callable));
+    }
+
+private:
+    friend GameObject;
+    friend class World;
+    friend Description<Component>;
+
+    void CreateIfDue();
+    // Runs OnEnabled or OnDisabled if its switch and its object now call for it.
+    void FollowSwitches();
+    void NotifyDestroyed();
+
+    GameObject* owner = nullptr;
+    Tracked whileEnabled;
+    bool enabled = true;
+    bool created = false;
+    bool live = false;
+    bool started = false;
+    bool stepping = false;
+    bool hasFrameStep = true;
+    bool hasAfterFrameStep = true;
+};
