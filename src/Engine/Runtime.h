@@ -7,7 +7,8 @@
 class Clock;
 class ContentFiles;
 
-// One run of the game, from its first scene to its quit. The host provides its other services first, and then drives it.
+// One run of the game, from its first scene to its quit. The host provides its other services first, and then drives
+// it.
 class Runtime {
 public:
     Runtime(ContentFiles& content, Clock& clock, std::uint32_t seed);

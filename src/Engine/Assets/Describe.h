@@ -93,17 +93,17 @@ public:
     template <auto... Members>
     void Field(std::string_view name) {
         using Value = std::remove_reference_t<decltype((std::declval<T&>().*....*Members))>;
-        info.fields.push_back({name, &typeid(Value),
-                               [](Object& object) -> void* { return &(static_cast<T&>(object).*....*Members); },
-                               Detail::FieldAccess<Value>::Read, Detail::FieldAccess<Value>::Copy,
-                               Detail::fillField<Value>});
+        info.fields.push_back(
+            {name, &typeid(Value), [](Object& object) -> void* { return &(static_cast<T&>(object).*....*Members); },
+             Detail::FieldAccess<Value>::Read, Detail::FieldAccess<Value>::Copy, Detail::fillField<Value>});
     }
 
     // A key in content that sets other fields: Apply(T&, const Node&) runs in its turn among them.
     template <auto Apply>
     void Shorthand(std::string_view name) {
-        info.fields.push_back({name, nullptr, [](Object& object) -> void* { return &static_cast<T&>(object); },
-                               [](const Node& node, void* self, const Reader&) { Apply(*static_cast<T*>(self), node); }});
+        info.fields.push_back(
+            {name, nullptr, [](Object& object) -> void* { return &static_cast<T&>(object); },
+             [](const Node& node, void* self, const Reader&) { Apply(*static_cast<T*>(self), node); }});
     }
 
     template <auto Method>

@@ -51,7 +51,8 @@ Ref<Object> Reader::ReadObject(const Node& node, Accepts accepts) const {
     if (node.IsEmpty() || node.IsNone())
         return nullptr;
     const std::string& name = node.Text();
-    const Ref<GameObject> found = name.starts_with('$') ? Assets().FindTemplate(name.substr(1)) : FindObject(name, node);
+    const Ref<GameObject> found =
+        name.starts_with('$') ? Assets().FindTemplate(name.substr(1)) : FindObject(name, node);
     if (!found)
         node.Fail(fmt::format("there is no {} '{}'", name.starts_with('$') ? "template" : "object", name));
     if (accepts(*found))

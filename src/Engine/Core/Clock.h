@@ -18,7 +18,8 @@ public:
 // A clock that moves only when told to, so that a run can be repeated exactly.
 class VirtualClock : public Clock {
 public:
-    DateTime utcNow = DateTime::FromSystem(std::chrono::sys_days(std::chrono::year(2026) / 1 / 1) + std::chrono::hours(12));
+    DateTime utcNow =
+        DateTime::FromSystem(std::chrono::sys_days(std::chrono::year(2026) / 1 / 1) + std::chrono::hours(12));
     Ticks utcOffset{};
 
     void Advance(Ticks span) {

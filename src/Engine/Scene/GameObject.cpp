@@ -9,11 +9,11 @@ namespace {
 // "anchor: top-left" sets both anchors and the pivot; "fill-top" stretches along that edge.
 void ApplyAnchor(GameObject& object, const Node& node) {
     static const std::map<std::string, Rect> presets{
-        {"center", {{0.5, 0.5}, {0.5, 0.5}}}, {"top", {{0.5, 1}, {0.5, 1}}},      {"bottom", {{0.5, 0}, {0.5, 0}}},
-        {"left", {{0, 0.5}, {0, 0.5}}},       {"right", {{1, 0.5}, {1, 0.5}}},    {"top-left", {{0, 1}, {0, 1}}},
-        {"top-right", {{1, 1}, {1, 1}}},      {"bottom-left", {{0, 0}, {0, 0}}},  {"bottom-right", {{1, 0}, {1, 0}}},
-        {"fill", {{0, 0}, {1, 1}}},           {"fill-x", {{0, 0.5}, {1, 0.5}}},   {"fill-y", {{0.5, 0}, {0.5, 1}}},
-        {"fill-top", {{0, 1}, {1, 1}}},       {"fill-bottom", {{0, 0}, {1, 0}}},  {"fill-left", {{0, 0}, {0, 1}}},
+        {"center", {{0.5, 0.5}, {0.5, 0.5}}}, {"top", {{0.5, 1}, {0.5, 1}}},     {"bottom", {{0.5, 0}, {0.5, 0}}},
+        {"left", {{0, 0.5}, {0, 0.5}}},       {"right", {{1, 0.5}, {1, 0.5}}},   {"top-left", {{0, 1}, {0, 1}}},
+        {"top-right", {{1, 1}, {1, 1}}},      {"bottom-left", {{0, 0}, {0, 0}}}, {"bottom-right", {{1, 0}, {1, 0}}},
+        {"fill", {{0, 0}, {1, 1}}},           {"fill-x", {{0, 0.5}, {1, 0.5}}},  {"fill-y", {{0.5, 0}, {0.5, 1}}},
+        {"fill-top", {{0, 1}, {1, 1}}},       {"fill-bottom", {{0, 0}, {1, 0}}}, {"fill-left", {{0, 0}, {0, 1}}},
         {"fill-right", {{1, 0}, {1, 1}}}};
     const auto preset = presets.find(node.Text());
     if (preset == presets.end())
