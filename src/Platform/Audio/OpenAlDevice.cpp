@@ -1,0 +1,123 @@
+#include "Platform/Audio/OpenAlDevice.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "Engine/Audio/SilentAudioDevice.h"
+#include "Engine/Core/Handle.h"
+#include "Engine/Core/Log.h"
+
+namespace {
+
+class OpenAlVoice : public Voice {
+public:
+    // With every source in use the name stays 0, which OpenAL ignores, and the sound is dropped.
+    OpenAlVoice(ALuint buffer, const Playback& playback) {
+        alGenSources(1, &source);
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        // Stereo goes straight to the speakers, not through imagined ones in a room.
+        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        OpenAlVoice::Adjust(playback);
+        alSourcePlay(source);
+    }
+    ~OpenAlVoice() override { alDeleteSources(1, &source); }
+
+    void Adjust(const Playback& playback) override {
+        alSourcef(source, AL_GAIN, playback.gain);
+        alSourcef(source, AL_PITCH, playback.pitch);
+        alSourcei(source, AL_LOOPING, playback.loop);
+    }
+
+    bool IsPlaying() const override {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        return state == AL_PLAYING;
+    }
+
+private:
+    ALuint source = 0;
+};
+
+// The drivers print a screenful of complaints while they look for a card that is not there.
+ALCdevice* OpenCardQuietly() {
+    const int console = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* card = alcOpenDevice(nullptr);
+    dup2(console, STDERR_FILENO);
+    close(nowhere);
+    close(console);
+    return card;
+}
+
+} // namespace
+
+struct OpenAlDevice::Output {
+    // Null when the device is, or when it refuses the attributes.
+    static std::unique_ptr<Output> Start(ALCdevice* device, const ALCint* attributes) {
+        if (!device)
+            return nullptr;
+        auto output = std::make_unique<Output>();
+        output->device.reset(device);
+        output->context.reset(alcCreateContext(device, attributes));
+        return output->context && alcMakeContextCurrent(output->context.get()) ? std::move(output) : nullptr;
+    }
+
+    Handle<ALCdevice, alcCloseDevice> device;
+    Handle<ALCcontext, alcDestroyContext> context;
+};
+
+std::unique_ptr<AudioDevice> OpenAlDevice::OpenOrSilent() {
+    constexpr ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    if (auto output = Output::Start(OpenCardQuietly(), attributes))
+        return std::unique_ptr<AudioDevice>(new OpenAlDevice(std::move(output)));
+    Log::Warning("There is no sound device, so the game plays in silence");
+    return std::make_unique<SilentAudioDevice>();
+}
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback() {
+    constexpr ALCint attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, loopbackRate, 0};
+    auto output = Output::Start(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+    if (!output)
+        throw std::runtime_error("OpenAL has no loopback device");
+    return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(output)));
+}
+
+OpenAlDevice::OpenAlDevice(std::unique_ptr<Output> output) : output(std::move(output)) {}
+
+OpenAlDevice::~OpenAlDevice() {
+    for (const auto& [path, buffer] : buffers)
+        alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+}
+
+std::unique_ptr<Voice> OpenAlDevice::Play(const WaveFile& sound, const Playback& playback) {
+    return std::make_unique<OpenAlVoice>(BufferFor(sound), playback);
+}
+
+void OpenAlDevice::SetPaused(bool paused) {
+    (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(output->device.get());
+}
+
+std::vector<float> OpenAlDevice::Mix(double seconds) {
+    std::vector<float> samples(static_cast<std::size_t>(seconds * loopbackRate));
+    alcRenderSamplesSOFT(output->device.get(), samples.data(), static_cast<ALCsizei>(samples.size()));
+    return samples;
+}
+
+unsigned OpenAlDevice::BufferFor(const WaveFile& sound) {
+    ALuint& buffer = buffers[sound.Path()];
+    if (buffer == 0) {
+        const std::vector<std::int16_t> samples = sound.ReadSamples();
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, sound.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), sound.SampleRate());
+    }
+    return buffer;
+}
