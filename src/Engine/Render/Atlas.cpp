@@ -1,11 +1,9 @@
 #include "Engine/Render/Atlas.h"
 
-#include <fstream>
 #include <sstream>
 
-#include <fmt/format.h>
-
-#include "Engine/Core/AssetFolder.h"
+#include "Engine/Assets/ContentFiles.h"
+#include "Engine/Core/Service.h"
 
 namespace {
 
@@ -14,57 +12,45 @@ std::istream& operator>>(std::istream& stream, glm::vec<2, T>& pair) {
     return stream >> pair.x >> pair.y;
 }
 
+[[noreturn]] void FailAt(const std::string& name) {
+    throw ContentError("art/atlas.txt: the line of '" + name + "' is malformed");
+}
+
 } // namespace
 
-Atlas::Atlas() : Atlas(AssetFolder() / "art") {}
-
-Atlas::Atlas(const std::filesystem::path& folder) {
-    const auto index = folder / "atlas.txt";
-    std::ifstream stream(index);
-    if (!stream)
-        throw std::runtime_error("cannot read " + index.string());
-    std::string line;
-    for (int number = 1; std::getline(stream, line); ++number)
-        if (!ReadLine(line, folder))
-            throw std::runtime_error(fmt::format("{}:{}: not a page or a sprite", index.string(), number));
-    white = Find("ui/White");
+Atlas::Atlas() {
+    const auto folder = Service<ContentFiles>().DataFolder() / "art";
+    std::istringstream index(ReadFile(folder / "atlas.txt"));
+    for (std::string kind, name; index >> kind >> name;) {
+        if (kind == "sprite") {
+            std::getline(index, spriteLines[name]);
+            continue;
+        }
+        glm::ivec2 size{};
+        bool opaque = false;
+        if (kind != "page" || !(index >> size >> opaque))
+            FailAt(name);
+        pages.try_emplace(name, size, opaque ? Texture::Format::Opaque : Texture::Format::Rgba, folder / (name + ".rgba"));
+    }
 }
 
-Ref<Sprite> Atlas::Find(std::string_view name) {
-    const auto found = sprites.find(name);
-    return found == sprites.end() ? nullptr : &found->second;
-}
+std::unique_ptr<Sprite> Atlas::Load(const std::string& name) {
+    const auto line = spriteLines.find(name);
+    if (line == spriteLines.end())
+        return nullptr;
 
-Sprite& Atlas::White() {
-    return *white;
+    auto sprite = std::make_unique<Sprite>();
+    std::istringstream words(line->second);
+    std::string page;
+    words >> page >> sprite->texelCorner >> sprite->texelSize;
+    words >> sprite->size >> sprite->pivot >> sprite->borderMin >> sprite->borderMax;
+    if (!words || !pages.contains(page))
+        FailAt(name);
+    sprite->texture = &pages.at(page);
+    return sprite;
 }
 
 void Atlas::Prepare(GraphicsDevice& device) {
     for (auto& [name, page] : pages)
         device.Prepare(page);
-}
-
-bool Atlas::ReadLine(const std::string& line, const std::filesystem::path& folder) {
-    std::istringstream words(line);
-    std::string kind, name;
-    words >> kind >> name;
-    if (kind == "page") {
-        glm::ivec2 size{};
-        bool opaque = false;
-        words >> size >> opaque;
-        pages.try_emplace(name, size, opaque ? Texture::Format::Opaque : Texture::Format::Rgba,
-                          folder / (name + ".rgba"));
-        return !words.fail();
-    }
-
-    std::string pageName;
-    Sprite& sprite = sprites[name];
-    words >> pageName >> sprite.texelCorner >> sprite.texelSize >> sprite.size >> sprite.pivot >> sprite.borderMin >>
-        sprite.borderMax;
-    const auto page = pages.find(pageName);
-    if (kind != "sprite" || !words || page == pages.end())
-        return false;
-    sprite.name = name;
-    sprite.texture = &page->second;
-    return true;
 }

@@ -1,29 +1,24 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "Engine/Render/Sprite.h"
 
-// The texture pages and sprites that the art build has made. Only their index is read here.
+// The texture pages that the art build has made, and where each sprite lies on them. Only their index is read here.
 class Atlas {
 public:
-    // The game's own art.
+    // Throws when the index is missing or malformed.
     Atlas();
-    // Throws when the folder's atlas.txt is missing or malformed.
-    explicit Atlas(const std::filesystem::path& folder);
 
-    Ref<Sprite> Find(std::string_view name);
-    // Solid white on the interface's page, so that plain colour batches with the interface's art.
-    Sprite& White();
+    // Null when there is no such sprite. The asset library calls this once for each; others use Sprite::Find.
+    std::unique_ptr<Sprite> Load(const std::string& name);
     // Gives every page to the device now rather than when it is first drawn.
     void Prepare(GraphicsDevice& device);
 
 private:
-    bool ReadLine(const std::string& line, const std::filesystem::path& folder);
-
-    std::map<std::string, Texture, std::less<>> pages;
-    std::map<std::string, Sprite, std::less<>> sprites;
-    Ref<Sprite> white;
+    std::map<std::string, Texture> pages;
+    // What follows each sprite's name in the index.
+    std::map<std::string, std::string> spriteLines;
 };

@@ -90,7 +90,7 @@ void DrawList::AddScreenFan(Texture& texture, const Affine& toScreen, std::span<
 }
 
 bool DrawList::LeavesNoTrace(Color color) const {
-    return color.a * pen.alpha < 0.5f / 255;
+    return color.a * pen.alpha < 0.5f / 255 && !pen.material.GetStencil().Writes();
 }
 
 DrawList::PackedColor DrawList::Pack(Color color) const {

@@ -1,17 +1,10 @@
 #include "Engine/Render/Shader.h"
 
-#include <fstream>
-#include <map>
 #include <sstream>
 
-#include "Engine/Core/AssetFolder.h"
-#include "Engine/Core/Service.h"
+#include "Engine/Assets/Describe.h"
 
 namespace {
-
-struct LoadedShaders {
-    std::map<std::string, Shader, std::less<>> byName;
-};
 
 std::vector<std::string> ConstantsIn(const std::string& source) {
     constexpr std::string_view directive = "#pragma constant ";
@@ -23,21 +16,19 @@ std::vector<std::string> ConstantsIn(const std::string& source) {
     return names;
 }
 
+std::unique_ptr<Asset> Load(const std::string& name) {
+    const auto file = Service<ContentFiles>().DataFolder() / "content/shaders" / (name + ".glsl");
+    return std::filesystem::exists(file) ? std::make_unique<Shader>(ReadFile(file)) : nullptr;
+}
+
 } // namespace
 
-Shader::Shader(std::string name, std::string source)
-    : name(std::move(name)), source(std::move(source)), constants(ConstantsIn(this->source)) {}
+DESCRIBE(Shader, Asset) {
+    type.LoadWith(Load);
+}
+
+Shader::Shader(std::string source) : source(std::move(source)), constants(ConstantsIn(this->source)) {}
 
 Ref<Shader> Shader::Find(std::string_view name) {
-    auto& loaded = Service<LoadedShaders>().byName;
-    if (const auto found = loaded.find(name); found != loaded.end())
-        return &found->second;
-
-    const std::string key(name);
-    const std::ifstream file(AssetFolder() / "content/shaders" / (key + ".glsl"));
-    if (!file)
-        return nullptr;
-    std::ostringstream source;
-    source << file.rdbuf();
-    return &loaded.try_emplace(key, key, source.str()).first->second;
+    return Assets().Find<Shader>(name);
 }

@@ -2,11 +2,27 @@
 
 #include <cstring>
 
-#include "Engine/Core/Service.h"
+#include "Engine/Assets/Describe.h"
 #include "Engine/Render/Atlas.h"
 
+namespace {
+
+struct CommonSprites {
+    Ref<Sprite> white = Sprite::Find("ui/White");
+};
+
+} // namespace
+
+DESCRIBE(Sprite, Asset) {
+    type.LoadWith([](const std::string& name) -> std::unique_ptr<Asset> { return Service<Atlas>().Load(name); });
+}
+
 Ref<Sprite> Sprite::Find(std::string_view name) {
-    return Service<Atlas>().Find(name);
+    return Assets().Find<Sprite>(name);
+}
+
+Sprite& Sprite::White() {
+    return *Service<CommonSprites>().white;
 }
 
 Picture Sprite::ReadTexels() const {

@@ -1,20 +1,21 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "Engine/Assets/Asset.h"
 #include "Engine/Core/Math.h"
-#include "Engine/Core/Ref.h"
 #include "Engine/Render/GraphicsDevice.h"
 #include "Engine/Render/Texture.h"
 
 // A piece of art on one of the atlas's pages. Its name is its drawing's path: "goods/Wheat".
-class Sprite : public Tracked {
+class Sprite : public Asset {
 public:
     static constexpr float artUnitsPerWorldUnit = 100;
 
     // Empty when there is no such sprite.
     static Ref<Sprite> Find(std::string_view name);
+    // Solid white on the interface's page, so that plain colour shares a draw call with the art around it.
+    static Sprite& White();
 
     // In world units, around the pivot.
     Rect Bounds() const { return {-pivot * size / artUnitsPerWorldUnit, (1.0f - pivot) * size / artUnitsPerWorldUnit}; }
@@ -24,7 +25,6 @@ public:
     // Premultiplied.
     Picture ReadTexels() const;
 
-    std::string name;
     Ref<Texture> texture;
     // In the drawing's own units, which are logical pixels in the interface.
     Vec2 size{};

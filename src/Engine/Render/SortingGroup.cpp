@@ -1,0 +1,7 @@
+#include "Engine/Render/SortingGroup.h"
+
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(SortingGroup, Component) {
+    FIELDS(sortingOrder);
+}

@@ -1,0 +1,43 @@
+#include "Engine/Ui/Canvas.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Ui/CanvasScaler.h"
+
+DESCRIBE(Canvas, Component) {
+    FIELDS(renderMode, worldCamera, sortingOrder, overrideSorting);
+}
+
+Canvas* Canvas::RootOf(const GameObject& object) {
+    const Ref<GameObject> parent = object.Parent();
+    Canvas* outer = parent ? RootOf(*parent) : nullptr;
+    return outer ? outer : object.Peek<Canvas>();
+}
+
+Ref<Camera> Canvas::ViewCamera() const {
+    const Canvas& root = Root();
+    if (root.renderMode == RenderMode::Overlay)
+        return nullptr;
+    return root.worldCamera ? root.worldCamera : Camera::Main();
+}
+
+Affine Canvas::WorldToScreen() const {
+    const Ref<Camera> camera = ViewCamera();
+    return camera ? camera->WorldToScreen() : Affine();
+}
+
+float Canvas::ScaleFactor() const {
+    const auto* scaler = Root().Owner().Peek<CanvasScaler>();
+    return scaler && scaler->IsEnabled() ? scaler->ScaleFactorFor(Service<Screen>().size) : 1;
+}
+
+void Canvas::FitToScreen() {
+    if (renderMode == RenderMode::World || &Root() != this)
+        return;
+    const Ref<GameObject> parent = Owner().Parent();
+    const Affine screenToParent = (WorldToScreen() * (parent ? parent->LocalToWorld() : Affine())).Inverse();
+    const Vec2 screen = Service<Screen>().size;
+    const float factor = ScaleFactor();
+    Owner().transform = {.scale = Vec2(screenToParent.x.x, screenToParent.y.y) * factor, .size = screen / factor};
+    Owner().SetLocalPosition(screenToParent * (screen / 2.0f));
+}

@@ -1,0 +1,157 @@
+#include "Engine/Ui/DrawOrder.h"
+
+#include "Engine/Render/SortingGroup.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Mask.h"
+#include "Engine/Ui/RectMask.h"
+
+namespace {
+
+constexpr int topGroup = 0;
+
+template <class T>
+unsigned RoleIf(const Component& component, unsigned role) {
+    return dynamic_cast<const T*>(&component) ? role : 0;
+}
+
+} // namespace
+
+std::span<const DrawOrder::Entry* const> DrawOrder::Collect() {
+    entries.clear();
+    places.clear();
+    ordered.clear();
+    groupCount = topGroup + 1;
+
+    Context world;
+    if (const Ref<Camera> camera = Camera::Main())
+        world.worldToScreen = camera->WorldToScreen();
+    Visit(Scene::Root(), world);
+    std::ranges::sort(places);
+    Flatten(topGroup);
+    return ordered;
+}
+
+unsigned DrawOrder::RolesOf(const Component& component) {
+    const auto [known, isNew] = rolesByType.try_emplace(&typeid(component));
+    if (isNew)
+        known->second = RoleIf<Drawable>(component, IsDrawable) | RoleIf<Graphic>(component, IsGraphic) |
+                        RoleIf<MaterialModifier>(component, IsModifier) | RoleIf<Canvas>(component, IsCanvas) |
+                        RoleIf<CanvasGroup>(component, IsCanvasGroup) | RoleIf<SortingGroup>(component, IsSortingGroup) |
+                        RoleIf<RectMask>(component, IsRectMask) | RoleIf<Mask>(component, IsMask);
+    // A canvas matters when disabled, too: it then hides what is below it.
+    return component.IsActiveAndEnabled() ? known->second : known->second & IsCanvas;
+}
+
+template <class T>
+T& DrawOrder::ComponentWith(Role role, const GameObject& object) {
+    const auto hasRole = [&](const auto& component) { return (RolesOf(*component) & role) != 0; };
+    return static_cast<T&>(**std::ranges::find_if(object.Components(), hasRole));
+}
+
+void DrawOrder::Visit(GameObject& object, Context context) {
+    unsigned roles = 0;
+    for (const auto& component : object.Components())
+        roles |= RolesOf(*component);
+
+    Canvas* canvas = roles & IsCanvas ? &ComponentWith<Canvas>(IsCanvas, object) : nullptr;
+    if (canvas && !canvas->IsEnabled())
+        return;
+    if (canvas && !context.onCanvas)
+        canvas->FitToScreen();
+    context.toWorld = context.toWorld * object.transform.ToParent(context.rect);
+    context.rect = object.transform.RectIn(context.rect);
+    // A place that is not a number could not be sorted.
+    if (!IsFinite(context.toWorld.origin))
+        return;
+
+    if (canvas)
+        EnterCanvas(*canvas, context);
+    if (roles & IsSortingGroup && !context.onCanvas) {
+        const int order = ComponentWith<SortingGroup>(IsSortingGroup, object).sortingOrder;
+        context.group = AddGroup(context.group, false, order, context.toWorld.origin.y);
+    }
+    if (roles & IsCanvasGroup) {
+        const auto& group = ComponentWith<CanvasGroup>(IsCanvasGroup, object);
+        context.alpha *= Clamp01(group.alpha);
+        context.blocksRaycasts &= group.blocksRaycasts;
+    }
+
+    const std::size_t ownBegin = entries.size();
+    if (roles & IsDrawable && context.worldToScreen)
+        AddDrawables(object, context, roles & IsModifier);
+    const std::size_t ownEnd = entries.size();
+
+    if (roles & IsRectMask && context.worldToScreen) {
+        const Rect box = (*context.worldToScreen * context.toWorld).Bounds(context.rect);
+        context.clip = context.clip ? context.clip->Intersection(box) : box;
+    }
+    if (roles & IsMask && roles & IsGraphic)
+        ++context.maskDepth;
+    for (const auto& child : object.Children())
+        if (child->IsActive())
+            Visit(*child, context);
+
+    for (std::size_t i = ownBegin; i < ownEnd; ++i) {
+        if (entries[i].hasModifiers) {
+            Entry pop = entries[i];
+            pop.isPop = true;
+            pop.touchable = false;
+            AddEntry(pop, context);
+        }
+    }
+}
+
+void DrawOrder::EnterCanvas(Canvas& canvas, Context& context) {
+    if (!context.onCanvas) {
+        context.onOverlay = canvas.renderMode == Canvas::RenderMode::Overlay;
+        context.worldToScreen = canvas.WorldToScreen();
+    } else if (!canvas.overrideSorting) {
+        return;
+    }
+    const bool inWorld = canvas.Root().renderMode == Canvas::RenderMode::World;
+    context.group = AddGroup(topGroup, context.onOverlay, canvas.sortingOrder, inWorld ? context.toWorld.origin.y : 0);
+    context.onCanvas = true;
+    context.clip.reset();
+    context.maskDepth = 0;
+}
+
+void DrawOrder::AddDrawables(const GameObject& object, const Context& context, bool hasModifiers) {
+    for (const auto& component : object.Components()) {
+        const unsigned roles = RolesOf(*component);
+        if (!(roles & IsDrawable))
+            continue;
+        const auto* graphic = roles & IsGraphic ? static_cast<Graphic*>(component.get()) : nullptr;
+        AddEntry({.drawable = static_cast<Drawable*>(component.get()),
+                  .toScreen = *context.worldToScreen * context.toWorld,
+                  .alpha = context.alpha,
+                  .clip = context.clip,
+                  .maskDepth = context.maskDepth,
+                  .touchable = graphic && graphic->raycastTarget && context.onCanvas && context.blocksRaycasts,
+                  .hasModifiers = graphic && hasModifiers},
+                 context);
+    }
+}
+
+void DrawOrder::AddEntry(const Entry& entry, const Context& context) {
+    const int order = context.onCanvas ? 0 : entry.drawable->sortingOrder;
+    const float depth = context.onCanvas ? 0 : -context.toWorld.origin.y;
+    places.push_back({context.group, false, order, depth, static_cast<int>(places.size()), static_cast<int>(entries.size()), -1});
+    entries.push_back(entry);
+}
+
+int DrawOrder::AddGroup(int outerGroup, bool overlay, int order, float height) {
+    places.push_back({outerGroup, overlay, order, -height, static_cast<int>(places.size()), -1, groupCount});
+    return groupCount++;
+}
+
+void DrawOrder::Flatten(int group) {
+    const auto first = std::ranges::lower_bound(places, group, {}, &Place::group);
+    for (auto place = first; place != places.end() && place->group == group; ++place) {
+        if (place->entry >= 0)
+            ordered.push_back(&entries[place->entry]);
+        else
+            Flatten(place->innerGroup);
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Render/Drawable.h"
+
+class Canvas;
+
+// Finds the scene's drawables and puts them in order. Drawing and touching both go by it, so they cannot disagree.
+class DrawOrder {
+public:
+    struct Entry {
+        Drawable* drawable;
+        Affine toScreen;
+        float alpha;
+        std::optional<Rect> clip;
+        int maskDepth;
+        // These three are true only of graphics.
+        bool touchable;
+        bool hasModifiers;
+        // It is the graphic's second turn, after its children, for its pop material.
+        bool isPop = false;
+    };
+
+    // Back to front. Good until the next call, or until the scene changes.
+    std::span<const Entry* const> Collect();
+
+private:
+    // What an object takes from those above it.
+    struct Context {
+        Affine toWorld;
+        Rect rect;
+        // Empty out in the world while there is no camera.
+        std::optional<Affine> worldToScreen;
+        std::optional<Rect> clip;
+        float alpha = 1;
+        int maskDepth = 0;
+        int group = 0;
+        bool onCanvas = false;
+        bool onOverlay = false;
+        bool blocksRaycasts = true;
+    };
+
+    // A drawable or a group of them, as it is sorted among the others of its own group.
+    struct Place {
+        int group;
+        bool overlay;
+        int order;
+        float depth;
+        int sequence;
+        // One of these is -1.
+        int entry, innerGroup;
+
+        auto operator<=>(const Place&) const = default;
+    };
+
+    enum Role : unsigned {
+        IsDrawable = 1 << 0,
+        IsGraphic = 1 << 1,
+        IsModifier = 1 << 2,
+        IsCanvas = 1 << 3,
+        IsCanvasGroup = 1 << 4,
+        IsSortingGroup = 1 << 5,
+        IsRectMask = 1 << 6,
+        IsMask = 1 << 7,
+    };
+
+    unsigned RolesOf(const Component& component);
+    template <class T>
+    T& ComponentWith(Role role, const GameObject& object);
+
+    void Visit(GameObject& object, Context context);
+    void EnterCanvas(Canvas& canvas, Context& context);
+    void AddDrawables(const GameObject& object, const Context& context, bool hasModifiers);
+    void AddEntry(const Entry& entry, const Context& context);
+    int AddGroup(int outerGroup, bool overlay, int order, float height);
+    void Flatten(int group);
+
+    // Asking every component what it is, every frame, would cost more than all the rest.
+    std::unordered_map<const std::type_info*, unsigned> rolesByType;
+    std::vector<Entry> entries;
+    std::vector<Place> places;
+    int groupCount = 0;
+    std::vector<const Entry*> ordered;
+};
