@@ -30,7 +30,8 @@ Atlas::Atlas() {
         bool opaque = false;
         if (kind != "page" || !(index >> size >> opaque))
             FailAt(name);
-        pages.try_emplace(name, size, opaque ? Texture::Format::Opaque : Texture::Format::Rgba, folder / (name + ".rgba"));
+        pages.try_emplace(name, size, opaque ? Texture::Format::Opaque : Texture::Format::Rgba,
+                          folder / (name + ".rgba"));
     }
 }
 

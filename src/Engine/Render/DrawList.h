@@ -32,6 +32,7 @@ public:
     // Starts a frame, with the default pen.
     void Begin(const Screen& newScreen, Color newBackground = {0, 0, 0});
     void SetPen(Pen newPen);
+    const Pen& GetPen() const { return pen; }
     // Keeps the rest of the pen: for geometry that is not in its object's own space.
     void SetSpace(const Affine& toScreen) { pen.toScreen = toScreen; }
     // How many real pixels one unit of the pen's space covers.

@@ -32,7 +32,8 @@ public:
     // Logical pixels to one of its units, as its scaler has it.
     float ScaleFactor() const;
 
-    // Gives an outermost canvas that is not in the world the place and size of the screen. It does so itself each frame.
+    // Gives an outermost canvas that is not in the world the place and size of the screen. It does so itself each
+    // frame.
     void FitToScreen();
 
 protected:

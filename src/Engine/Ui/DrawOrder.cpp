@@ -38,8 +38,9 @@ unsigned DrawOrder::RolesOf(const Component& component) {
     if (isNew)
         known->second = RoleIf<Drawable>(component, IsDrawable) | RoleIf<Graphic>(component, IsGraphic) |
                         RoleIf<MaterialModifier>(component, IsModifier) | RoleIf<Canvas>(component, IsCanvas) |
-                        RoleIf<CanvasGroup>(component, IsCanvasGroup) | RoleIf<SortingGroup>(component, IsSortingGroup) |
-                        RoleIf<RectMask>(component, IsRectMask) | RoleIf<Mask>(component, IsMask);
+                        RoleIf<CanvasGroup>(component, IsCanvasGroup) |
+                        RoleIf<SortingGroup>(component, IsSortingGroup) | RoleIf<RectMask>(component, IsRectMask) |
+                        RoleIf<Mask>(component, IsMask);
     // A canvas matters when disabled, too: it then hides what is below it.
     return component.IsActiveAndEnabled() ? known->second : known->second & IsCanvas;
 }
@@ -137,7 +138,8 @@ void DrawOrder::AddDrawables(const GameObject& object, const Context& context, b
 void DrawOrder::AddEntry(const Entry& entry, const Context& context) {
     const int order = context.onCanvas ? 0 : entry.drawable->sortingOrder;
     const float depth = context.onCanvas ? 0 : -context.toWorld.origin.y;
-    places.push_back({context.group, false, order, depth, static_cast<int>(places.size()), static_cast<int>(entries.size()), -1});
+    places.push_back(
+        {context.group, false, order, depth, static_cast<int>(places.size()), static_cast<int>(entries.size()), -1});
     entries.push_back(entry);
 }
 

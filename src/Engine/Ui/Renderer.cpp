@@ -13,10 +13,12 @@ std::optional<Material> MaterialOf(const DrawOrder::Entry& entry) {
     if (entry.isPop)
         return static_cast<const Graphic&>(drawable).popMaterial;
 
-    Material material = entry.maskDepth > 0 ? drawable.material.WithStencil(Mask::Inside(entry.maskDepth)) : drawable.material;
+    Material material =
+        entry.maskDepth > 0 ? drawable.material.WithStencil(Mask::Inside(entry.maskDepth)) : drawable.material;
     if (entry.hasModifiers)
         for (const auto& component : drawable.Owner().Components())
-            if (auto* modifier = dynamic_cast<MaterialModifier*>(component.get()); modifier && component->IsActiveAndEnabled())
+            if (auto* modifier = dynamic_cast<MaterialModifier*>(component.get());
+                modifier && component->IsActiveAndEnabled())
                 material = modifier->ModifyMaterial(material);
     return material;
 }
