@@ -9,6 +9,8 @@ constexpr float lineHeight = 1.25f;
 constexpr float linePitch = 1.45f;
 // How far above the baseline the eye finds the middle of a line.
 constexpr float opticalMiddle = 0.28f;
+// No outlined letter strays further from its origin.
+constexpr float glyphReach = 2;
 // Rounding must not wrap or shrink a text in a box that was measured for it.
 constexpr float slack = 1.001f;
 
@@ -71,6 +73,14 @@ void CentreInk(TextLayout& layout, float boxHeight) {
             glyph.origin.y += (boxHeight - bottom - top) / 2;
 }
 
+Rect Reach(const TextLayout& layout) {
+    const float margin = glyphReach * layout.fontSize;
+    Rect reach;
+    for (const PlacedGlyph& glyph : layout.glyphs)
+        reach = reach.Union({glyph.origin - margin, glyph.origin + margin});
+    return reach;
+}
+
 } // namespace
 
 TextLayout LayOutText(const ShapedText& text, const TextStyle& style, Vec2 box) {
@@ -91,6 +101,7 @@ TextLayout LayOutText(const ShapedText& text, const TextStyle& style, Vec2 box) 
     }
     if (style.verticalAlign == VerticalAlign::Ink)
         CentreInk(layout, box.y);
+    layout.reach = Reach(layout);
     return layout;
 }
 

@@ -37,6 +37,8 @@ struct TextLayout {
     int lineCount = 0;
     // Line by line, each from left to right.
     std::vector<PlacedGlyph> glyphs;
+    // Holds every glyph, with room to spare for an outline.
+    Rect reach;
 };
 
 TextLayout LayOutText(const ShapedText& text, const TextStyle& style, Vec2 box);

@@ -4,6 +4,9 @@
 #include "Engine/Text/GlyphAtlas.h"
 
 void PaintText(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout, Vec2 corner, const TextPaint& paint) {
+    if (!list.IsVisible({corner + layout.reach.min, corner + layout.reach.max}))
+        return;
+
     const float size = layout.fontSize;
     const auto paintGlyphs = [&](float outline, Color color) {
         const auto raster = GlyphAtlas::Raster::For(size * list.PixelsPerUnit(), outline);
