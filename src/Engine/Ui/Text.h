@@ -22,6 +22,9 @@ public:
     // Shows only the first so many characters, each where it stands in the whole text. Negative shows all.
     int visibleCharacters = -1;
 
+    // Touches pass through it unless content says otherwise.
+    Text() { raycastTarget = false; }
+
     void SetText(std::string_view newText) { text = newText; }
 
     // The rectangle that it needs at its full font size: unwrapped, or at a given width.
