@@ -1,11 +1,13 @@
 #include "Engine/Runtime.h"
 
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Services/Preferences.h"
 
 Runtime::Runtime(ContentFiles& content, Clock& clock, std::uint32_t seed) {
     Provide<ContentFiles>(content);
@@ -17,6 +19,7 @@ Runtime::Runtime(ContentFiles& content, Clock& clock, std::uint32_t seed) {
 Runtime::~Runtime() {
     Service<World>().Quit();
     Service<Scheduler>().StopAll();
+    Prefs().Flush();
     EndRun();
 }
 
@@ -47,6 +50,9 @@ void Runtime::SetPaused(bool isPaused) {
         return;
     Time::SkipToNow();
     Service<World>().NotifyPaused(paused);
+    Audio().SetPaused(paused);
+    if (paused)
+        Prefs().Flush();
 }
 
 void Runtime::SetFocused(bool isFocused) {
