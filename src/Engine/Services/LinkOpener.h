@@ -1,0 +1,17 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+struct LinkError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Hands a link to whichever app on the device handles its scheme.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+
+    // Does not wait for that app. Throws LinkError when there is none or it cannot be started.
+    virtual void Open(const std::string& url) = 0;
+};

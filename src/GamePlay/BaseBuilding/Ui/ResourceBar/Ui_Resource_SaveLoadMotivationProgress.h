@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "Engine/Prelude.h"
+
+class EnumSo_Base;
+class EnumSo_ResourceType;
+class PlayerResources_SO;
+class SoCommand_BaseRegistry;
+
+// Refills motivation by one point per step. In the village it runs on game time; whenever it stops running (pause,
+// quit, another scene) it saves the moment, and on coming back it credits the time between, so each second counts once.
+class Ui_Resource_SaveLoadMotivationProgress : public Component {
+public:
+    Ref<PlayerResources_SO> playerResources;
+    Ref<EnumSo_ResourceType> motivationType;
+    // Seconds; used when the store's step is not positive.
+    float fallbackStepTime = 300;
+    // A longer absence is credited with nothing.
+    double maxTrustedOfflineSeconds = 86400;
+
+    // The base that sets the limit and the step. Nothing is credited or saved before it stands.
+    Ref<EnumSo_Base> mosque;
+    Ref<SoCommand_BaseRegistry> soCommand_BaseRegistry;
+
+    // Seconds to the next point; 0 while the timer is stopped.
+    float GetRemainingTime() const;
+    int GetMax() const;
+    float GetStep() const;
+    void StopTimer();
+
+protected:
+    void OnEnabled() override;
+    void OnFrame() override;
+    void OnPaused(bool paused) override;
+    void OnDisabled() override;
+
+private:
+    void Regenerate();
+    void OnResourceChanged();
+    void ValidateTimerState();
+    void StartFreshTimer();
+    bool IsFull() const;
+
+    void SaveProgress();
+    void LoadProgress();
+    void Credit(double savedRemaining, double elapsed);
+    static std::optional<DateTime> TryLoadSavedTime();
+    static bool HasValidProgressKeys();
+    static void ClearProgressKeys();
+
+    float runtimeTimer = 0;
+    bool timerRunning = false;
+    // From a load to the next save. At all other times the saved keys hold the progress, not the timer.
+    bool isLoaded = false;
+    bool isPaused = false;
+};
