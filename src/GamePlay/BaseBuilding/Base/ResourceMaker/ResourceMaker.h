@@ -1,0 +1,76 @@
+#pragma once
+
+#include <list>
+
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotConfig.h"
+
+class Base_DataContainer;
+class EventSo_RsourcemakerProducingCollected;
+class EventSo_RsourcemakerProducingFinished;
+class EventSo_RsourcemakerProducingStarted;
+class PlayAudioFromPool;
+class PlayerResources_SO;
+class ResourceMakerNotifyBox;
+class SoCommand_BaseRegistry;
+
+// What the four makers share: a unit is paid for, ripens on the UTC clock (so also while the game is closed), shows an
+// icon over the base and is collected into the storeroom. A maker says only where its slots are and what it offers.
+// Every event is raised once the maker's own state is complete.
+class ResourceMaker : public Component {
+public:
+    Ref<EventSo_RsourcemakerProducingStarted> eventSo_RsourcemakerProducingStarted;
+    Ref<EventSo_RsourcemakerProducingFinished> eventSo_RsourcemakerProducingFinished;
+    Ref<EventSo_RsourcemakerProducingCollected> eventSo_RsourcemakerProducingCollected;
+    Ref<PlayerResources_SO> playerResources_SO;
+    Ref<SoCommand_BaseRegistry> soCommand_BaseRegistry;
+    Ref<PlayAudioFromPool> playAudio_StartProducing;
+    Ref<PlayAudioFromPool> playAudio_Collect;
+    Ref<ResourceMakerNotifyBox> Prefab_NotifyGeneratedResourceIcon;
+    Ref<GameObject> NotifyIconParent;
+
+    // In the panel's order.
+    virtual std::vector<Ref<ResourcesToProduce>> Products() const = 0;
+    // Every slot of every plot, pen or car, in order.
+    virtual std::vector<Ref<SlotConfig>> Slots() = 0;
+    // What the production events call the slot.
+    virtual std::string SlotKeyOf(const SlotConfig& slot) const = 0;
+
+    // A shortfall opens the not-enough alert.
+    bool HasEnoughResourceToStartProduce(const ResourcesToProduce& row) const;
+    // Pays the ingredients unchecked: ask HasEnoughResourceToStartProduce first.
+    Ref<ProducingResources> StartProduceResource(const Ref<ResourcesToProduce>& row, SlotConfig& slot);
+    // Turns the units whose time has come into produced ones. It runs every frame.
+    virtual void Producing();
+    // False when the slot is not ready or the storeroom is full.
+    bool CollectProducedResource(SlotConfig& slot);
+
+    // For restoring: these three pay nothing, show nothing and raise nothing.
+    void DropAllUnits();
+    void PutProducingUnit(SlotConfig& slot, const Ref<ResourcesToProduce>& row, DateTime finishTimeUtc);
+    void PutProducedUnit(SlotConfig& slot);
+    // Gives every produced unit an icon in a new box.
+    virtual void RebuildNotifyBoxAfterLoad();
+
+protected:
+    // Overrides add their saver.
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnFrame() override { Producing(); }
+    void OnDisabled() override;
+
+    void AnnounceStart(const SlotConfig& slot);
+    // Makes the slot ready, shows its icon and announces it.
+    void Ripen(SlotConfig& slot, DateTime finishTimeUtc);
+
+private:
+    Ref<SlotConfig> SlotHolding(const ProducingResources& unit);
+    Ref<GameObject> ShowProducedResourceIcon(const ProducedResourcesRepository& unit);
+    auto BuildProducingEventData(const Ref<EnumSo_ResourceType>& kind, DateTime finishTimeUtc,
+                                 const SlotConfig& slot) const;
+
+    // Both in the order in which their units came.
+    std::list<ProducingResources> producingResources;
+    std::list<ProducedResourcesRepository> producedResourceRepo;
+    Ref<Base_DataContainer> _dataContainer;
+    Ref<ResourceMakerNotifyBox> spawnedNotifyBox;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourcesToProduce.h"
+
+// One unit that is ripening on the UTC clock. A skip only brings its finish time forward.
+struct ProducingResources : Tracked {
+    // Finishes the recipe's time from now.
+    explicit ProducingResources(const Ref<ResourcesToProduce>& row);
+
+    Ref<ResourcesToProduce> ResourceToProduce;
+    DateTime FinishTimeUtc;
+    Ref<::EnumSo_ResourceType> EnumSo_ResourceType;
+
+    bool IsFinished() const { return Time::UtcNow() >= FinishTimeUtc; }
+    // These three are in seconds.
+    float RemainingTime() const;
+    float FinalTime() const { return ResourceToProduce->ProduceTime; }
+    float CurrentTime() const { return FinalTime() - RemainingTime(); }
+};
+
+// One finished unit that waits to be collected.
+struct ProducedResourcesRepository : Tracked {
+    explicit ProducedResourcesRepository(const Ref<::EnumSo_ResourceType>& kind) : EnumSo_ResourceType(kind) {}
+
+    Ref<::EnumSo_ResourceType> EnumSo_ResourceType;
+    // What stands for it over the base.
+    Ref<GameObject> AssociatedNotificationIcon;
+};
+
+// A place for one unit: free, then producing, then ready. With a kind alone it is assigned, and waits for its car to
+// start. The units belong to the maker.
+struct SlotConfig : Tracked {
+    Ref<EnumSo_ResourceType> enumSo_ResourceType;
+    Ref<ProducingResources> CurrentProducingResource;
+    Ref<ProducedResourcesRepository> CurrentProducedResource;
+
+    bool IsFree() const { return !enumSo_ResourceType; }
+    bool IsReady() const { return CurrentProducedResource && !CurrentProducingResource; }
+
+    void SetEnumSo(const Ref<EnumSo_ResourceType>& kind) { enumSo_ResourceType = kind; }
+    void Clear() { *this = {}; }
+};
+
+// Slots stay in place as more are bought.
+using SlotList = std::deque<SlotConfig>;
+
+// The slot's position, or -1.
+int IndexOf(const SlotList& slots, const SlotConfig& slot);
+
+// Never below zero.
+float SecondsUntil(DateTime utc);
