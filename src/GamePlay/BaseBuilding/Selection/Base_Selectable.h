@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Prelude.h"
+
+class Animator;
+class BaseSelected_EventSo;
+class PlayAudioFromPool;
+class SoCommand_BaseSelected;
+class SoCommand_Player;
+class SoCommand_UiPanels;
+
+// Lets its base be selected.
+class Base_Selectable : public Component {
+public:
+    // Has the state "BaseSelected".
+    Ref<Animator> animator;
+    Ref<PlayAudioFromPool> playAudioFromPool;
+    Ref<BaseSelected_EventSo> baseSelected_Event;
+    Ref<SoCommand_BaseSelected> soCommand_BaseSelected;
+    Ref<SoCommand_UiPanels> soCommand_UiPanels;
+    Ref<SoCommand_Player> soCommand_Player;
+
+    // Fills the selection record and, if the player may select this base, moves the camera onto it and announces it.
+    void BaseSelected();
+
+private:
+    void FillSelectionRecord();
+};
