@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Engine/Prelude.h"
+
+class BaseMosque_So;
+class Base_DataContainer;
+class DockMenuCloseRequested_EventSo;
+class NoEnoughAlertOpened_EventSo;
+class SoCommand_BaseSelected;
+class UIAPanel;
+
+// How code outside a village panel opens and closes it: each command also closes the panels that would be in its way.
+// The village registers its panels here every time it is created; one that is not registered is skipped.
+class SoCommand_UiPanels : public SharedAsset {
+public:
+    Ref<SoCommand_BaseSelected> soCommand_BaseSelected;
+    Ref<BaseMosque_So> baseMosque_So;
+    Ref<DockMenuCloseRequested_EventSo> dockMenuCloseRequestedEvent;
+    Ref<NoEnoughAlertOpened_EventSo> noEnoughAlertOpened_EventSo;
+
+    // The selected base's option bar and upgrade panels.
+    Ref<GameObject> IntialOptionPanel, UpgradePanel, UpgradeMosquePanel;
+    // The production panel's frame and what it can hold.
+    Ref<GameObject> ResourceMakerPanel, ResourceMakerPanel_Simple, ResourceMakerPanel_Farm, ResourceMakerPanel_Pen,
+        ResourceMakerPanel_Garage, CollectGeneratedResourcesPanel;
+    // Decorations.
+    Ref<GameObject> ShowCosItemPanel, showCosPanel, ShowItemPanel, CosParent, ItemParent;
+    Ref<GameObject> Button_OpenCosItemPanel, Button_BuyItem, Button_ApplyItem;
+    Ref<UIAPanel> UiA_CosPanel, UiA_ItemPanel;
+    // The dock and its pages.
+    Ref<GameObject> DockMenu, SlideUp, ShopPanel, InventoryPanel, WindowInventoryPanel;
+    Ref<GameObject> Dock_TasksButton, Dock_InventoryButton, Dock_WordGameButton, Dock_ShopButton;
+    Ref<GameObject> Resources, MotivationWindow, Setting, BlackBackground, DialoguePanel, WindowDialoguePanel;
+    Ref<GameObject> AlertPanel_Resources_NotEnoughResource, AlertPanel_Resources_StoreroomIsFull;
+
+    // A product's icon is being dragged.
+    bool IsDraggingUI = false;
+
+    // The mosque's upgrade panel, a built base's option bar, or an unbuilt one's upgrade panel.
+    void Open_BaseOptionPanel(const Ref<Base_DataContainer>& base);
+    void Open_IntialOption();
+    void Close_IntialOption();
+
+    void Open_UpgradePanel();
+    void Open_UpgradeMosquePanel();
+    void CloseUpgradePanels();
+    bool IsMosqueRequirementBlockingUpgrade() const;
+
+    // Both close their panel for a base that is unbuilt or makes nothing.
+    void Open_ResourceMakerPanel(const Ref<Base_DataContainer>& base);
+    void Open_CollectPanel(const Ref<Base_DataContainer>& base);
+    void Close_AllResourceMakerPanels();
+
+    void Open_ShowCosItemPanel();
+    // Back to the bare village.
+    void Open_DefualtPanel();
+
+    void Open_AlertNotEnoughResource();
+    void Open_AlertStoreroomIsFull();
+    void Open_BlackBackground();
+    void Close_BlackBackground();
+    void Open_Motivatio();
+    void Close_Motivatio();
+
+    void Open_DockMenu();
+    void Close_DockMenu();
+    void Close_SlideUpPanel();
+    // A dock page's saved availability.
+    void SetActive_PlayerTask(bool state);
+    void SetActive_Inventory(bool state);
+    void SetActive_PlayWordGame(bool state);
+    void SetActive_Shop(bool state);
+
+private:
+    void ClosePanelsForUpgradeOpen();
+    void PlayDock(std::string_view state);
+};
