@@ -2,4 +2,4 @@
 
 #include "Engine/Assets/Describe.h"
 
-DESCRIBE(SoCommand_AdressableToLoadingIntegration, Asset) {}
+DESCRIBE(SoCommand_AdressableToLoadingIntegration, SharedAsset) {}

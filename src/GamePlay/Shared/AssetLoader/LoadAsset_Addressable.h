@@ -2,7 +2,8 @@
 
 #include "Engine/Prelude.h"
 
-// Loads templates and scenes by address. Every load finishes on a later frame. It keeps nothing, so it needs no instance.
+// Loads templates and scenes by address. Every load finishes on a later frame. It keeps nothing, so it needs no
+// instance.
 class LoadAsset_Addressable {
 public:
     // Empty, after an error in the log, for an unknown address. An empty parent stands for the top of the hierarchy.
