@@ -42,7 +42,8 @@ protected:
         for (const Vec2 point : points) {
             const glm::ivec2 place = Vec2(picture.size) / 2.0f + Vec2(point.x, -point.y) / 4.0f;
             const auto [r, g, b, a] = pixel = picture.At(place.x, place.y);
-            const bool mixed = std::ranges::any_of(std::array{r, g, b}, [](int value) { return value > 8 && value < 247; });
+            const bool mixed =
+                std::ranges::any_of(std::array{r, g, b}, [](int value) { return value > 8 && value < 247; });
             letters += mixed ? '?' : ".BG?R??W"[r / 128 * 4 + g / 128 * 2 + b / 128];
         }
         return letters;
@@ -53,7 +54,10 @@ protected:
         const std::vector<std::uint8_t> red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 40; ++x)
-                page.Write({x, y}, {1, 1}, x >= 30 && y < 10 ? blue : std::min({x, y, 39 - x, 39 - y}) < 10 ? red : green);
+                page.Write({x, y}, {1, 1},
+                           x >= 30 && y < 10                       ? blue
+                           : std::min({x, y, 39 - x, 39 - y}) < 10 ? red
+                                                                   : green);
         frame.texture = &page;
         frame.texelSize = page.Size();
         frame.size = {160, 160};
