@@ -1,0 +1,14 @@
+#include "Engine/Ui/Button.h"
+
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(Button, Selectable) {
+    FIELDS(onClick);
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (!IsInteractable())
+        return;
+    onClick.Invoke();
+    Clicked.Raise();
+}

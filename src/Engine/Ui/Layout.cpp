@@ -1,0 +1,79 @@
+#include "Engine/Ui/Layout.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/LayoutGroup.h"
+#include "Engine/Ui/Text.h"
+
+DESCRIBE(ContentSizeFitter, Component) {
+    FIELDS(fitWidth, fitHeight, minSize);
+}
+DESCRIBE(LayoutElement, Component) {
+    FIELDS(preferredWidth, preferredHeight, flexible, ignoreLayout);
+}
+
+namespace {
+
+struct EnabledControllers : std::vector<Ref<LayoutController>> {};
+
+template <class T>
+T* Enabled(const GameObject& object) {
+    T* component = object.Peek<T>();
+    return component && component->IsEnabled() ? component : nullptr;
+}
+
+// Gives the size that the object's layout group asks for, if it has one.
+std::optional<Vec2> ArrangeChildren(GameObject& object) {
+    if (auto* group = Enabled<LayoutGroup>(object))
+        return group->Arrange();
+    for (const auto& child : object.Children())
+        if (child->IsActive())
+            RebuildLayout(*child);
+    return std::nullopt;
+}
+
+void Fit(GameObject& object, const ContentSizeFitter& fitter, std::optional<Vec2> arranged) {
+    Text* text = arranged ? nullptr : object.Peek<Text>();
+    if (!arranged && !text)
+        return;
+    if (fitter.fitWidth)
+        Resize(object, 0, std::max(fitter.minSize.x, text ? text->PreferredWidth() : arranged->x));
+    if (fitter.fitHeight)
+        Resize(object, 1,
+               std::max(fitter.minSize.y, text ? text->PreferredHeight(object.LocalRect().Size().x) : arranged->y));
+}
+
+// Laying out an object covers all below it, so only the outermost controllers start a pass.
+bool StartsPass(const LayoutController& controller) {
+    if (Enabled<LayoutController>(controller.Owner()) != &controller)
+        return false;
+    for (Ref<GameObject> above = controller.Owner().Parent(); above; above = above->Parent())
+        if (Enabled<LayoutController>(*above))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void RebuildLayout(GameObject& object) {
+    const std::optional<Vec2> arranged = ArrangeChildren(object);
+    if (const auto* fitter = Enabled<ContentSizeFitter>(object)) {
+        const Vec2 before = object.transform.size;
+        Fit(object, *fitter, arranged);
+        if (object.transform.size != before)
+            ArrangeChildren(object);
+    }
+}
+
+void RebuildAllLayouts() {
+    for (const auto& controller : Service<EnabledControllers>())
+        if (StartsPass(*controller))
+            RebuildLayout(controller->Owner());
+}
+
+void LayoutController::OnEnabled() {
+    Service<EnabledControllers>().emplace_back(this);
+}
+
+void LayoutController::OnDisabled() {
+    std::erase(Service<EnabledControllers>(), this);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Engine/Ui/Layout.h"
+
+enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+BOOST_DESCRIBE_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
+
+// Places its object's active children, in order.
+class LayoutGroup : public LayoutController {
+public:
+    // Left, top, right, bottom.
+    Vec4 padding{};
+    Vec2 spacing{};
+    Alignment align = Alignment::Center;
+    // Rows start at the right, as Persian does.
+    bool rightToLeft = false;
+
+    // Sizes and lays out each child, places them all, and gives the size that holds them with the padding.
+    Vec2 Arrange();
+
+protected:
+    // Gives the size of the children together.
+    virtual Vec2 ArrangeIn(const Rect& room) = 0;
+    // Where something of that size lies in the room by the alignment.
+    Rect Aligned(const Rect& room, Vec2 size) const;
+
+    // Kept between frames only for its memory.
+    std::vector<GameObject*> members;
+};
+
+class LinearLayout : public LayoutGroup {
+public:
+    // Makes each child as thick as the row or column.
+    bool stretch = false;
+
+protected:
+    explicit LinearLayout(int axis) : axis(axis) {}
+    Vec2 ArrangeIn(const Rect& room) override;
+
+private:
+    Vec2 SizeMembers(const Rect& room);
+
+    int axis;
+};
+
+class HorizontalLayout : public LinearLayout {
+public:
+    HorizontalLayout() : LinearLayout(0) {}
+};
+
+// From the top down.
+class VerticalLayout : public LinearLayout {
+public:
+    VerticalLayout() : LinearLayout(1) {}
+};
+
+// Rows of equal cells, from the top down.
+class GridLayout : public LayoutGroup {
+public:
+    Vec2 cellSize{100, 100};
+    // 0 for as many as fit.
+    int columns = 0;
+
+protected:
+    Vec2 ArrangeIn(const Rect& room) override;
+};
+
+// Gives an object that size whatever its anchors.
+void Resize(GameObject& object, int axis, float length);
