@@ -6,8 +6,11 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/InputQueue.h"
+#include "Engine/Input/PointerDispatcher.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Services/Preferences.h"
+#include "Engine/Ui/Layout.h"
 
 Runtime::Runtime(ContentFiles& content, Clock& clock, std::uint32_t seed) {
     Provide<ContentFiles>(content);
@@ -35,11 +38,14 @@ void Runtime::Frame(const std::function<void()>& draw) {
     auto& scheduler = Service<Scheduler>();
 
     Time::BeginFrame();
+    Service<InputQueue>().BeginFrame();
+    Service<PointerDispatcher>().Dispatch();
     world.RunFirstFrames();
     world.RunFrameSteps();
     scheduler.ResumeTimed();
     world.RunAfterFrameSteps();
     world.DestroyDoomed();
+    RebuildAllLayouts();
     if (draw)
         draw();
     scheduler.ResumeAtEndOfFrame();
@@ -49,6 +55,7 @@ void Runtime::SetPaused(bool isPaused) {
     if (std::exchange(paused, isPaused) == isPaused)
         return;
     Time::SkipToNow();
+    Service<InputQueue>().CancelAll();
     Service<World>().NotifyPaused(paused);
     Audio().SetPaused(paused);
     if (paused)

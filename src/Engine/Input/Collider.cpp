@@ -15,7 +15,8 @@ bool IsInside(const std::vector<Vec2>& polygon, Vec2 point) {
     bool inside = false;
     Vec2 from = polygon.back();
     for (const Vec2 to : polygon) {
-        if ((from.y > point.y) != (to.y > point.y) && point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y)))
+        if ((from.y > point.y) != (to.y > point.y) &&
+            point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y)))
             inside = !inside;
         from = to;
     }
@@ -57,7 +58,7 @@ std::vector<Ref<Collider>> OverlapPointAll(Vec2 worldPoint) {
     for (const auto& collider : Service<EnabledColliders>())
         if (collider->OverlapPoint(worldPoint))
             hits.push_back(collider);
-    std::ranges::stable_sort(hits, {}, [](const Ref<Collider>& collider) {
+    std::ranges::sort(hits, {}, [](const Ref<Collider>& collider) {
         return std::pair(-collider->priority, collider->Owner().WorldPosition().y);
     });
     return hits;

@@ -73,7 +73,9 @@ bool InputQueue::Apply(const Report& report) {
         touch->delta += report.position - std::exchange(touch->position, report.position);
         touch->held = report.kind == Report::Move;
         touch->releasedThisFrame = report.kind == Report::Release;
-        touch->phase = touch->held ? TouchPhase::Moved : touch->releasedThisFrame ? TouchPhase::Ended : TouchPhase::Canceled;
+        touch->phase = touch->held                ? TouchPhase::Moved
+                       : touch->releasedThisFrame ? TouchPhase::Ended
+                                                  : TouchPhase::Canceled;
     }
     return true;
 }

@@ -2,8 +2,7 @@
 
 #include "Engine/Input/Collider.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Ui/Graphic.h"
-#include "Engine/Ui/Raycast.h"
+#include "Engine/Ui/UiRaycast.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ void Send(const Ref<GameObject>& object, void (Handler::*method)(const PointerEv
 
 std::vector<Ref<Collider>> CollidersAt(Vec2 screenPoint) {
     const Ref<Camera> camera = Camera::Main();
-    return camera ? Physics::OverlapPointAll(camera->ScreenToWorld(screenPoint)) : std::vector<Ref<Collider>>();
+    return camera ? Physics::OverlapPointAll(camera->ScreenToWorldPoint(screenPoint)) : std::vector<Ref<Collider>>();
 }
 
 } // namespace

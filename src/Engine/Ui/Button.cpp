@@ -7,7 +7,7 @@ DESCRIBE(Button, Selectable) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (!IsInteractable())
+    if (!Answers())
         return;
     onClick.Invoke();
     Clicked.Raise();

@@ -15,11 +15,11 @@ void Image::Draw(DrawList& list) {
     const Rect area = SpriteRect();
     if (fillAmount <= 0 || !list.IsVisible(area))
         return;
-    const Sprite& shown = sprite ? *sprite : Sprite::White();
+    const Sprite& shown = overrideSprite ? *overrideSprite : sprite ? *sprite : Sprite::White();
     if (fillMethod == FillMethod::Radial && fillAmount < 1)
-        AddSweep(list, shown, area, fillReversed ? -fillAmount : fillAmount, color);
+        AddSweep(list, shown, area, fillReversed ? -fillAmount : fillAmount, color * tint);
     else
-        AddSliced(list, shown, area, FilledPartOf(area), color);
+        AddSliced(list, shown, area, FilledPartOf(area), color * tint);
 }
 
 Rect Image::FilledPartOf(const Rect& area) const {

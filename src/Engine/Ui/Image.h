@@ -20,6 +20,10 @@ public:
     // From the right, from the top, or anticlockwise.
     bool fillReversed = false;
 
+    // How a widget shows its state on the image, leaving its own sprite and colour to others.
+    Ref<Sprite> overrideSprite;
+    Color tint;
+
     // The part of its object's rectangle that the whole sprite covers.
     Rect SpriteRect() const;
 

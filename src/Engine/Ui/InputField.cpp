@@ -18,7 +18,7 @@ void InputField::SetValue(std::string newValue) {
 }
 
 void InputField::OnPointerClick(const PointerEvent&) {
-    SetFocused(IsInteractable());
+    SetFocused(Answers());
 }
 
 void InputField::OnEnabled() {
@@ -32,7 +32,7 @@ void InputField::OnFrame() {
     std::string typed = value;
     for (const char key : Input::TypedText()) {
         if (key == '\b')
-            typed = std::string(Utf8::Prefix(typed, std::max<std::size_t>(Utf8::Length(typed), 1) - 1));
+            typed = Utf8::Prefix(typed, std::max(Utf8::Length(typed) - 1, 0));
         else if (key != '\n')
             typed += key;
     }

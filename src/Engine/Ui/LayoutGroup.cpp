@@ -30,7 +30,8 @@ void Place(GameObject& object, const Rect& place) {
 void Resize(GameObject& object, int axis, float length) {
     Transform& transform = object.transform;
     const float span = transform.anchorMax[axis] - transform.anchorMin[axis];
-    transform.size[axis] = span == 0 || !object.Parent() ? length : length - span * object.Parent()->LocalRect().Size()[axis];
+    transform.size[axis] =
+        span == 0 || !object.Parent() ? length : length - span * object.Parent()->LocalRect().Size()[axis];
 }
 
 Vec2 LayoutGroup::Arrange() {

@@ -1,7 +1,7 @@
 #include "Engine/Ui/ScrollRect.h"
 
 #include "Engine/Assets/Describe.h"
-#include "Engine/Ui/Raycast.h"
+#include "Engine/Ui/ScreenSpace.h"
 
 DESCRIBE(ScrollRect, Component) {
     FIELDS(content, horizontal);

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Describe.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
 
 DESCRIBE(Selectable, Component) {
@@ -12,6 +13,10 @@ DESCRIBE(Selectable, Component) {
 void Selectable::SetInteractable(bool isInteractable) {
     interactable = isInteractable;
     ShowState();
+}
+
+bool Selectable::Answers() const {
+    return interactable && CanvasGroup::AllowsInteraction(Owner());
 }
 
 void Selectable::OnPointerDown(const PointerEvent&) {

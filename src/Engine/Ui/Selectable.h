@@ -25,6 +25,9 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
 
 protected:
+    // It is interactable, and so is every canvas group above it.
+    bool Answers() const;
+
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;

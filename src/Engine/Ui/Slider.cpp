@@ -1,7 +1,7 @@
 #include "Engine/Ui/Slider.h"
 
 #include "Engine/Assets/Describe.h"
-#include "Engine/Ui/Raycast.h"
+#include "Engine/Ui/ScreenSpace.h"
 
 DESCRIBE(Slider, Selectable) {
     FIELDS(fill, handle, minValue, maxValue, wholeNumbers, rightToLeft, value);
@@ -34,7 +34,7 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
-    if (!IsInteractable())
+    if (!Answers())
         return;
     const GameObject& track = handle ? *handle->Parent() : Owner();
     const Rect travel = track.LocalRect();

@@ -22,7 +22,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable())
+    if (Answers())
         SetIsOn(!isOn);
 }
 

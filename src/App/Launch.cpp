@@ -1,0 +1,24 @@
+#include "App/Launch.h"
+
+#include "Engine/Services/OfflineNetwork.h"
+#include "Platform/Network/CurlNetwork.h"
+
+namespace {
+
+template <class Interface, class Offline, class Real>
+std::unique_ptr<Interface> Choose(bool offline) {
+    if (offline)
+        return std::make_unique<Offline>();
+    return std::make_unique<Real>();
+}
+
+} // namespace
+
+Launch::Launch(ContentFiles& content, Clock& clock, LaunchOptions launchOptions)
+    : options(std::move(launchOptions)), saveFile(options.dataDir), preferences(saveFile),
+      network(Choose<Network, OfflineNetwork, CurlNetwork>(options.offline)), runtime(content, clock, options.seed) {
+    options.settings.version = VERDMOOR_VERSION;
+    Provide<LaunchSettings>(options.settings);
+    Provide<Preferences>(preferences);
+    Provide<Network>(*network);
+}
