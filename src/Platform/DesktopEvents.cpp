@@ -41,7 +41,8 @@ void Handle(const SDL_Event& event, const Window& window, Runtime& runtime) {
             input.Move(finger, window.ToScreen({event.motion.x, event.motion.y}));
         break;
     case SDL_MOUSEWHEEL:
-        input.Pinch(window.ToScreen({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.preciseY * pinchPerWheelNotch);
+        input.Pinch(window.ToScreen({event.wheel.mouseX, event.wheel.mouseY}),
+                    event.wheel.preciseY * pinchPerWheelNotch);
         break;
     case SDL_TEXTINPUT:
         input.Type(event.text.text);

@@ -164,7 +164,8 @@ void Playtest::MoveTo(Vec2 point) {
     const Vec2 start = finger;
     const int steps = static_cast<int>(std::ceil(glm::distance(start, point) / dragSpeed));
     for (int step = 1; step <= steps; ++step) {
-        Service<InputQueue>().Move(0, finger = Lerp(start, point, static_cast<float>(step) / static_cast<float>(steps)));
+        Service<InputQueue>().Move(0,
+                                   finger = Lerp(start, point, static_cast<float>(step) / static_cast<float>(steps)));
         Frames(1);
     }
 }
@@ -196,10 +197,12 @@ void Playtest::Reach(const Ref<GameObject>& object) {
     // At the end of the list or the edge of the map it comes no nearer.
     for (Vec2 before(INFINITY);;) {
         const Vec2 place = Sight::AreaOf(*object).Center();
-        if (Rect{view.PointAt(Vec2(0.15)), view.PointAt(Vec2(0.85))}.Contains(place) || glm::distance(place, before) < 5)
+        if (Rect{view.PointAt(Vec2(0.15)), view.PointAt(Vec2(0.85))}.Contains(place) ||
+            glm::distance(place, before) < 5)
             break;
         before = place;
-        const std::array starts{view.Center(), view.PointAt({0.5, 0.9}), view.PointAt({0.1, 0.5}), view.PointAt({0.9, 0.5})};
+        const std::array starts{view.Center(), view.PointAt({0.5, 0.9}), view.PointAt({0.1, 0.5}),
+                                view.PointAt({0.9, 0.5})};
         const auto start = std::ranges::find_if(starts, isFree);
         if (start == starts.end())
             break;

@@ -181,7 +181,8 @@ void RunLine(Playtest& game, Line line, const std::filesystem::path& folder) {
 
 } // namespace
 
-void RunScript(Playtest& game, std::istream& lines, const std::string& scriptName, const std::filesystem::path& folder) {
+void RunScript(Playtest& game, std::istream& lines, const std::string& scriptName,
+               const std::filesystem::path& folder) {
     std::string text;
     for (int number = 1; std::getline(lines, text); ++number) {
         try {

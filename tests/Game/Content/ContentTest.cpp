@@ -14,7 +14,8 @@ void ExpectDrawable(const Node& node) {
         return;
     }
     for (const char32_t character : Utf8::Decode(node.Text())) {
-        EXPECT_TRUE(character == '\n' || Service<Fonts>().Has(character)) << "the fonts lack a character of " << node.Text();
+        EXPECT_TRUE(character == '\n' || Service<Fonts>().Has(character))
+            << "the fonts lack a character of " << node.Text();
         EXPECT_TRUE(character != U'ي' && character != U'ك') << "an Arabic ye or kaf in " << node.Text();
     }
 }
