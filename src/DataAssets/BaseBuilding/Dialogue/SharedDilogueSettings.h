@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Prelude.h"
+
+class DialogueReadyToShow_EventSo;
+class DialougeSettings_BaseClass;
+
+// The dialogues that are due and have not been started yet, oldest first.
+class SharedDilogueSettings : public SharedAsset {
+public:
+    using Queue = std::deque<Ref<DialougeSettings_BaseClass>>;
+
+    Ref<DialogueReadyToShow_EventSo> dialogueReadyToShow_EventSo;
+
+    // Announces it, so it may have been started by the time this returns.
+    void Enqueue(const Ref<DialougeSettings_BaseClass>& dialogue);
+    // Ask HasItems first.
+    Ref<DialougeSettings_BaseClass> Dequeue();
+    bool HasItems() const { return !dialougeSettings.empty(); }
+    const Queue& GetQueue() const { return dialougeSettings; }
+    void Clear() { dialougeSettings.clear(); }
+
+private:
+    Queue dialougeSettings;
+};
