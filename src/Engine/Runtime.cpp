@@ -1,5 +1,7 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/Tween.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Core/Clock.h"
@@ -43,6 +45,8 @@ void Runtime::Frame(const std::function<void()>& draw) {
     world.RunFirstFrames();
     world.RunFrameSteps();
     scheduler.ResumeTimed();
+    Animator::AdvanceAll();
+    Tween::AdvanceAll();
     world.RunAfterFrameSteps();
     world.DestroyDoomed();
     RebuildAllLayouts();

@@ -1,0 +1,164 @@
+#include "Engine/Animation/Animator.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
+
+namespace {
+
+// Those that have something to do.
+struct AwakeAnimators {
+    std::vector<Ref<Animator>> list;
+};
+
+} // namespace
+
+DESCRIBE(Animator, Component) {
+    type.Field<&Self::rig>("machine");
+    FIELDS(realTime, speed, randomStart);
+    OPERATIONS(Play, Rebind, SetTrigger, ResetTrigger);
+}
+
+void Animator::Validate() const {
+    if (!rig.IsBound())
+        throw std::invalid_argument("an animator needs a machine");
+    if (rig.Machine().parameters.size() > parameters.size())
+        throw std::invalid_argument("the machine has too many parameters");
+    if (speed <= 0)
+        throw std::invalid_argument("the speed must be above 0");
+}
+
+void Animator::OnEnabled() {
+    if (!hasState)
+        Enter(0, randomStart ? Random::Range(0, 1) : 0);
+    Wake();
+}
+
+void Animator::OnDisabled() {
+    hasState = false;
+    ++visit;
+    for (std::size_t i = 0; i < rig.Machine().parameters.size(); ++i)
+        if (rig.Machine().parameters[i].isTrigger)
+            parameters.reset(i);
+}
+
+void Animator::Play(std::string_view stateName) {
+    PlayFrom(stateName, 0);
+}
+
+void Animator::PlayFrom(std::string_view stateName, float normalizedTime) {
+    const auto found = rig.Machine().FindState(stateName);
+    if (!found)
+        throw std::invalid_argument(fmt::format("{} has no state '{}'", DebugName(), stateName));
+    Enter(*found, Clamp01(normalizedTime));
+}
+
+void Animator::Rebind() {
+    parameters.reset();
+    Enter(0, 0);
+}
+
+std::size_t Animator::ParameterIndex(std::string_view name) const {
+    if (const auto found = rig.Machine().FindParameter(name))
+        return *found;
+    throw std::invalid_argument(fmt::format("{} has no parameter '{}'", DebugName(), name));
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    parameters[ParameterIndex(name)] = value;
+    Wake();
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    return parameters[ParameterIndex(name)];
+}
+
+float Animator::NormalizedTime() const {
+    return Clip().length > 0 ? static_cast<float>(passesDone) + time / Clip().length : 1;
+}
+
+void Animator::Enter(std::size_t newState, float normalizedTime) {
+    state = newState;
+    time = normalizedTime * Clip().length;
+    passesDone = 0;
+    eventsDone = std::ranges::count_if(rig.Events(state), [&](const auto& event) { return event.time < time; });
+    hasState = true;
+    ++visit;
+    Wake();
+    rig.Enter(state);
+    rig.Pose(state, time);
+}
+
+bool Animator::IsDue(const StateMachine::Transition& transition) const {
+    const auto& conditions = transition.conditions;
+    const auto holds = [&](const auto& condition) { return parameters[condition.parameter] == condition.value; };
+    const auto isTrigger = [&](const auto& condition) {
+        return rig.Machine().parameters[condition.parameter].isTrigger;
+    };
+    const bool leadsFromHere = transition.from ? transition.from == state
+                                               : transition.to != state || std::ranges::any_of(conditions, isTrigger);
+    return leadsFromHere && NormalizedTime() >= transition.exitTime && std::ranges::all_of(conditions, holds);
+}
+
+const StateMachine::Transition* Animator::DueTransition() const {
+    const auto& transitions = rig.Machine().transitions;
+    const auto due = std::ranges::find_if(transitions, [&](const auto& transition) { return IsDue(transition); });
+    return due == transitions.end() ? nullptr : &*due;
+}
+
+void Animator::TakeDueTransition() {
+    const StateMachine::Transition* transition = DueTransition();
+    if (!transition)
+        return;
+    for (const StateMachine::Condition& condition : transition->conditions)
+        if (rig.Machine().parameters[condition.parameter].isTrigger)
+            parameters.reset(condition.parameter);
+    Enter(transition->to, 0);
+}
+
+bool Animator::RunDueEvents() {
+    const unsigned thisVisit = visit;
+    const auto& events = rig.Events(state);
+    while (visit == thisVisit && eventsDone < events.size() && events[eventsDone].time <= time)
+        events[eventsDone++].calls.Invoke();
+    return visit == thisVisit;
+}
+
+void Animator::Advance(float seconds) {
+    if (!hasState)
+        return;
+    TakeDueTransition();
+    const AnimationClip& clip = Clip();
+    time += seconds * speed;
+    for (; clip.loop && time >= clip.length; time -= clip.length) {
+        if (!RunDueEvents())
+            return;
+        ++passesDone;
+        eventsDone = 0;
+    }
+    time = std::min(time, clip.length);
+    rig.Pose(state, time);
+    RunDueEvents();
+}
+
+bool Animator::IsAtRest() const {
+    return !Clip().loop && time >= Clip().length && eventsDone == rig.Events(state).size() && !DueTransition();
+}
+
+void Animator::Wake() {
+    if (IsActiveAndEnabled() && !std::exchange(awake, true))
+        Service<AwakeAnimators>().list.emplace_back(this);
+}
+
+void Animator::AdvanceAll() {
+    auto& animators = Service<AwakeAnimators>().list;
+    // By index, as events wake others.
+    for (std::size_t i = 0, count = animators.size(); i < count; ++i)
+        if (const Ref<Animator> animator = animators[i]; animator && animator->IsActiveAndEnabled())
+            Guarded(animator, [&] { animator->Advance(animator->realTime ? Time::RealDelta() : Time::Delta()); });
+    std::erase_if(animators, [](const Ref<Animator>& animator) {
+        if (animator)
+            animator->awake = animator->IsActiveAndEnabled() && !animator->IsAtRest();
+        return !animator || !animator->awake;
+    });
+}
