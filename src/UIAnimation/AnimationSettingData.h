@@ -6,9 +6,6 @@ class Animator;
 class CanvasGroup;
 class Image;
 class ParticleSystem;
-
-namespace UIAnimation {
-
 class UIACanvas;
 class UIAImage;
 class UIAPatricles;
@@ -49,4 +46,3 @@ struct AnimationSettingData {
 };
 BOOST_DESCRIBE_STRUCT(AnimationSettingData, (), (_interactiveData, _animationObjectData))
 
-} // namespace UIAnimation

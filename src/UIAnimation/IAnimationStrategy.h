@@ -1,6 +1,5 @@
 #pragma once
 
-namespace UIAnimation {
 
 // What an animated component does for one interaction.
 class IAnimationStrategy {
@@ -11,4 +10,3 @@ public:
     virtual void Stop() = 0;
 };
 
-} // namespace UIAnimation

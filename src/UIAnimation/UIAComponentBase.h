@@ -6,7 +6,6 @@
 #include "UIAnimation/AnimationSettingData.h"
 #include "UIAnimation/IAnimationStrategy.h"
 
-namespace UIAnimation {
 
 // Plays animation assets on interface objects, a set of them for each interaction. Nothing plays before Initialize,
 // which its first frame calls.
@@ -52,4 +51,3 @@ private:
     double lastInteractiveTime = 0;
 };
 
-} // namespace UIAnimation

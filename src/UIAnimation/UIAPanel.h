@@ -2,7 +2,6 @@
 
 #include "UIAnimation/UIAComponentBase.h"
 
-namespace UIAnimation {
 
 // Animates a panel's opening and closing. It does not switch the panel on or off by itself.
 class UIAPanel : public UIAComponentBase {
@@ -22,4 +21,3 @@ private:
     Debounce opens;
 };
 
-} // namespace UIAnimation

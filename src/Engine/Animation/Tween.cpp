@@ -61,7 +61,8 @@ std::vector<std::unique_ptr<TweenState>>& Running() {
     return Service<Tweens>().running;
 }
 
-// Moves the clock towards its limit and tells whether it got there. Frame lengths never add up exactly, hence the slack.
+// Moves the clock towards its limit and tells whether it got there. Frame lengths never add up exactly, hence the
+// slack.
 bool Spend(float& seconds, float& clock, float limit) {
     constexpr float slack = 1e-4f;
     const float spent = std::clamp(limit - clock, 0.0f, seconds);
