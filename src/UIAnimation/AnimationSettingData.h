@@ -45,4 +45,3 @@ struct AnimationSettingData {
     std::vector<AnimationObjectData> _animationObjectData;
 };
 BOOST_DESCRIBE_STRUCT(AnimationSettingData, (), (_interactiveData, _animationObjectData))
-

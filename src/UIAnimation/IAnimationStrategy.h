@@ -1,6 +1,5 @@
 #pragma once
 
-
 // What an animated component does for one interaction.
 class IAnimationStrategy {
 public:
@@ -9,4 +8,3 @@ public:
     virtual void Play() = 0;
     virtual void Stop() = 0;
 };
-

@@ -6,7 +6,6 @@
 #include "UIAnimation/AnimationSettingData.h"
 #include "UIAnimation/IAnimationStrategy.h"
 
-
 // Plays animation assets on interface objects, a set of them for each interaction. Nothing plays before Initialize,
 // which its first frame calls.
 class UIAComponentBase : public Component {
@@ -50,4 +49,3 @@ public:
 private:
     double lastInteractiveTime = 0;
 };
-

@@ -2,7 +2,6 @@
 
 #include "UIAnimation/UIAComponentBase.h"
 
-
 // Animates a panel's opening and closing. It does not switch the panel on or off by itself.
 class UIAPanel : public UIAComponentBase {
 public:
@@ -20,4 +19,3 @@ public:
 private:
     Debounce opens;
 };
-

@@ -4,8 +4,8 @@
 #include "Engine/Render/Drawable.h"
 #include "Engine/Render/Sprite.h"
 
-// Throws out copies of a sprite, which move along with its object. Lengths are in the drawings' own units, so one system
-// serves both below a canvas and in the world. Each particle draws its own value from a [lowest, highest] range.
+// Throws out copies of a sprite, which move along with its object. Lengths are in the drawings' own units, so one
+// system serves both below a canvas and in the world. Each particle draws its own value from a [lowest, highest] range.
 class ParticleSystem : public Drawable {
 public:
     Ref<Sprite> sprite;
