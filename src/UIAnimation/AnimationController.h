@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "UIAnimation/IAnimationStrategy.h"
+
+class UIAnimation;
+
+// Plays and stops a set of clones together.
+class AnimationController : public IAnimationStrategy {
+public:
+    using Clones = std::vector<std::shared_ptr<UIAnimation>>;
+
+    explicit AnimationController(Clones animations) : animations(std::move(animations)) {}
+
+    void Play() override;
+    void Stop() override;
+
+private:
+    Clones animations;
+};

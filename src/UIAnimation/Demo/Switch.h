@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/Prelude.h"
+
+// Steps through a ring of objects, showing one at a time. For sample scenes.
+class Switch : public Component {
+public:
+    std::vector<Ref<GameObject>> items;
+    int currentIndex = 0;
+
+    void SwitchMethod(int direction);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "UIAnimation/UIACategories.h"
+
+// Shows or hides its object after a delay in real time. Stop does not call that off.
+class UIAActiveObject : public UIARectTransform {
+public:
+    enum class ActiveStatus { Show, Hide };
+    BOOST_DESCRIBE_NESTED_ENUM(ActiveStatus, Show, Hide)
+
+    ActiveStatus Status = ActiveStatus::Show;
+    float Delay = 0;
+
+    void Play() override;
+};

@@ -1,0 +1,18 @@
+#include "UIAnimation/UIAPatricleSystem.h"
+
+#include "Engine/Animation/ParticleSystem.h"
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(UIAPatricleSystem, UIAPatricles) {}
+
+void UIAPatricleSystem::Play() {
+    UIAPatricles::Play();
+    if (particleSystem)
+        particleSystem->Play();
+}
+
+void UIAPatricleSystem::Stop() {
+    UIAPatricles::Stop();
+    if (particleSystem)
+        particleSystem->Stop();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UIAnimation/UIACategories.h"
+
+// Plays and stops its object's particle system, with those below it.
+class UIAPatricleSystem : public UIAPatricles {
+public:
+    void Play() override;
+    void Stop() override;
+};
