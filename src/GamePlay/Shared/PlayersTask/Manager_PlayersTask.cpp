@@ -15,8 +15,9 @@ void Manager_PlayersTask::OnEnabled() {
     Listen(eventSo_NewWordFound->OnNewWordFound, [quests] { quests->FindsNewWord(); });
     Listen(eventSo_WonWordGame->OnWonWordGame, [quests] { quests->WonWordGame(); });
     Listen(itemPurchased_EventSo->OnItemPurchased, [quests] { quests->ApplyItem(); });
-    Listen(playerResources_SO->AmountIncreased,
-           [quests](const Ref<EnumSo_ResourceType>& kind, int amount) { quests->ResourceAmountIncreased(kind, amount); });
+    Listen(playerResources_SO->AmountIncreased, [quests](const Ref<EnumSo_ResourceType>& kind, int amount) {
+        quests->ResourceAmountIncreased(kind, amount);
+    });
     Listen(baseUpgraded_EventSo->OnBaseUpgraded, [quests] { quests->UpgradeBase(); });
     Listen(itemCollectionPurchased_EventSo->OnPurchased, [quests] { quests->EventTask(); });
 }

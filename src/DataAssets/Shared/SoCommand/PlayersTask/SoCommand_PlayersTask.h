@@ -73,8 +73,8 @@ public:
     void CompleteTask(const Ref<BaseTask>& task);
     // Only tells: for a task that has completed itself.
     void RaiseTaskCompleted(const Ref<BaseTask>& task);
-    // Pays a live, completed task and saves it as claimed; false, and nothing paid, for any other. The card is left time
-    // for its farewell: if it goes without calling DestroyTaskHandler, the task is removed all the same.
+    // Pays a live, completed task and saves it as claimed; false, and nothing paid, for any other. The card is left
+    // time for its farewell: if it goes without calling DestroyTaskHandler, the task is removed all the same.
     bool ClaimReward(const Ref<BaseTask>& task, const Ref<GameObject>& taskCard);
     // Removes a claimed or expired task, starts what follows it, and destroys its card, if it has one.
     void DestroyTaskHandler(const Ref<GameObject>& taskCard, const Ref<BaseTask>& baseTask, E_TaskType taskType);

@@ -36,7 +36,8 @@ void SoCommand_PlayersTask::SaveProgression() {
     for (const ActiveTaskContext& context : activeTaskContexts) {
         const BaseTask& task = *context.task;
         if (!context.small && task.TaskType == E_TaskType::Side && IsUnclaimed(context))
-            record.activeSides.push_back({task.name, context.bigContext->big->name, SavedState(task), task.StepsToSave()});
+            record.activeSides.push_back(
+                {task.name, context.bigContext->big->name, SavedState(task), task.StepsToSave()});
     }
     Persistence::Save(record);
     SaveDailyProgress();
