@@ -38,12 +38,12 @@ void SoCommand_PlayersTask::BootQuestSystem(const Ref<TaskBunch_Big_So>& firstBi
         SaveProgression();
         InitializeDaily();
     } else {
-        StartBigBunch(firstBig);
+        InitializeBig(firstBig);
     }
     Booted.Raise();
 }
 
-void SoCommand_PlayersTask::StartBigBunch(const Ref<TaskBunch_Big_So>& big) {
+void SoCommand_PlayersTask::InitializeBig(const Ref<TaskBunch_Big_So>& big) {
     const BigContext bigContext = AddBig(big);
     EventSo_BigStarted->Raise(big);
     ActivateCurrentSmall(bigContext);

@@ -55,7 +55,7 @@ public:
     // Rebuilds the live tasks from the save, or begins the first big when there is none.
     void BootQuestSystem(const Ref<TaskBunch_Big_So>& firstBig);
     // Begins that big afresh beside whatever is being played.
-    void StartBigBunch(const Ref<TaskBunch_Big_So>& big);
+    void InitializeBig(const Ref<TaskBunch_Big_So>& big);
     // Also in an earlier run. False until the first boot.
     bool IsSmallCompleted(const Ref<TaskBunch_Small_So>& small) const;
 
