@@ -15,9 +15,9 @@ public:
     // An entry that the base's next level has taken over stays.
     void Unregister(const Ref<EnumSo_Base>& baseId, const Ref<Base_DataContainer>& baseData);
 
-    Ref<Base_DataContainer> GetBase(const Ref<EnumSo_Base>& baseId);
-    Ref<GameObject> GetBaseTransform(const Ref<EnumSo_Base>& baseId);
-    Ref<GameObject> GetProducer(const Ref<EnumSo_ResourceType>& resourceType);
+    Ref<Base_DataContainer> GetBase(const Ref<EnumSo_Base>& baseId) const;
+    Ref<GameObject> GetBaseTransform(const Ref<EnumSo_Base>& baseId) const;
+    Ref<GameObject> GetProducer(const Ref<EnumSo_ResourceType>& resourceType) const;
 
     // Both select the base as a tap on it would, and answer whether it was found.
     bool SelectBaseMoveCamera(const Ref<EnumSo_Base>& baseId);

@@ -82,7 +82,6 @@ public:
     Task<> InstantiateTalking();
     void DestroyTakingPeople();
     Task<> InstantiateMaskManager();
-    void HidBlackMask();
     void SetMotivation(int amount);
 
 private:
@@ -93,9 +92,11 @@ private:
     std::array<Ref<GameObject>, 4> DockButtons() const;
     void AllowOnly(DockFlags allowed);
     void RestrictDock(DockFlags allowed);
+    void GoToBase(std::string_view baseName) const;
     void MoveCameraTo(const GameObject& target) const;
 
     std::optional<DockFlags> dockFlagsBeforeTutorial;
     Ref<GameObject> talkingInstance;
+    Task<Ref<GameObject>> maskManagerLoad;
     int cameraZoomSession = 0;
 };

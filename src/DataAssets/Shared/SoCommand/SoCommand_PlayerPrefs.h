@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "Engine/Prelude.h"
 
 class Base_DataContainer;
@@ -15,7 +13,6 @@ class SharedDilogueSettings;
 class SoCommand_PlayerPrefs : public SharedAsset {
 public:
     using Dialogue = Ref<DialougeSettings_BaseClass>;
-    using DialogueCache = std::map<std::string, Dialogue>;
 
     Ref<SharedDilogueSettings> sharedDilogueSettings;
 
@@ -47,5 +44,5 @@ public:
     // Empties the shared queue at once, then enqueues in their saved order the dialogues that can be loaded.
     Task<> Load_DialogueSettings();
     // Empty, after an error in the log, for one that cannot be loaded.
-    Task<Dialogue> LoadDialogue(std::string key, std::shared_ptr<DialogueCache> cache);
+    Task<Dialogue> LoadDialogue(std::string key);
 };

@@ -1,0 +1,46 @@
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseRegistry.h"
+
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
+#include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
+#include "GamePlay/BaseBuilding/Selection/Base_Selectable.h"
+
+DESCRIBE(SoCommand_BaseRegistry, SharedAsset) {
+    OPERATIONS(SelectBaseMoveCamera, SelectProducerMoveCamera);
+}
+
+void SoCommand_BaseRegistry::Register(const Ref<EnumSo_Base>& baseId, const Ref<Base_DataContainer>& baseData) {
+    if (baseId && baseData)
+        bases[baseId.Get()] = baseData;
+}
+
+void SoCommand_BaseRegistry::Unregister(const Ref<EnumSo_Base>& baseId, const Ref<Base_DataContainer>& baseData) {
+    if (GetBase(baseId) == baseData)
+        bases.erase(baseId.Get());
+}
+
+Ref<Base_DataContainer> SoCommand_BaseRegistry::GetBase(const Ref<EnumSo_Base>& baseId) const {
+    const auto entry = bases.find(baseId.Get());
+    return entry == bases.end() ? nullptr : entry->second;
+}
+
+Ref<GameObject> SoCommand_BaseRegistry::GetBaseTransform(const Ref<EnumSo_Base>& baseId) const {
+    const Ref<Base_DataContainer> base = GetBase(baseId);
+    return base ? &base->Owner() : nullptr;
+}
+
+Ref<GameObject> SoCommand_BaseRegistry::GetProducer(const Ref<EnumSo_ResourceType>& resourceType) const {
+    return resourceType ? GetBaseTransform(resourceType->producerBase) : nullptr;
+}
+
+bool SoCommand_BaseRegistry::SelectBaseMoveCamera(const Ref<EnumSo_Base>& baseId) {
+    const Ref<Base_DataContainer> base = GetBase(baseId);
+    if (!base)
+        return false;
+    base->GetComponent<Base_Selectable>()->BaseSelected();
+    return true;
+}
+
+bool SoCommand_BaseRegistry::SelectProducerMoveCamera(const Ref<EnumSo_ResourceType>& resourceType) {
+    return resourceType && SelectBaseMoveCamera(resourceType->producerBase);
+}

@@ -1,0 +1,34 @@
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
+
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
+#include "GamePlay/BaseBuilding/Base/Base_ShowBaseInformation.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourceMaker.h"
+
+DESCRIBE(SoCommand_BaseSelected, SharedAsset) {
+    FIELDS(soCommand_UiPanels, EnumSo_Base_Storeroom);
+    OPERATIONS(DeselecetBase);
+}
+
+void SoCommand_BaseSelected::DeselecetBase() {
+    if (!Base_DataContainer)
+        return;
+    if (Base_DataContainer->GetComponent<ResourceMaker>())
+        soCommand_UiPanels->Open_DockMenu();
+    if (const auto information = Base_DataContainer->GetComponent<Base_ShowBaseInformation>()) {
+        information->Deselect();
+        MakeNullAllVariables();
+    }
+}
+
+void SoCommand_BaseSelected::MakeNullAllVariables() {
+    Base_DataContainer = nullptr;
+    Base_Upgrade = nullptr;
+    Base_ItemInventory = nullptr;
+    Base_ResourceMaker = nullptr;
+    Base_ResourceMaker_Simple = nullptr;
+    Base_ResourceMaker_Farm = nullptr;
+    Base_ResourceMaker_Pen = nullptr;
+    Base_ResourceMaker_Garage = nullptr;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Prelude.h"
+
+class AudioClipData_So;
+class AudioMixer;
+class AudioSettings_So;
+class AudioSource;
+
+// The rules by which a sound's data becomes a playing source. Empty data, or data without a clip, plays nothing.
+class SoCommand_PlayAudio {
+public:
+    static constexpr float PooledBaseVolume = 1;
+    static constexpr float PooledBasePitch = 1;
+
+    // What a play starts from, before any random offset.
+    struct BaseValues {
+        float volume;
+        float pitch;
+    };
+
+    // The sound's own values where its settings have them; otherwise the source's, or else those of a pooled play.
+    static BaseValues ResolveBaseValues(const AudioSource& source, const Ref<AudioClipData_So>& clipData,
+                                        bool useInspectorFallback);
+    static BaseValues PrepareDedicatedSource(AudioSource& source, const Ref<AudioClipData_So>& clipData, bool loop,
+                                             const Ref<AudioMixer>& mixer);
+
+    static void ApplyAndPlay(AudioSource& source, const Ref<AudioClipData_So>& clipData, BaseValues base, bool loop);
+    static void ApplyAndPlayPooled(AudioSource& source, const Ref<AudioClipData_So>& clipData);
+
+private:
+    static void ApplyPitch(AudioSource& source, const AudioSettings_So& settings);
+    static void ApplyVolume(AudioSource& source, const AudioSettings_So& settings);
+    static void ApplyFadingAndPlay(AudioSource& source, const AudioSettings_So& settings);
+};

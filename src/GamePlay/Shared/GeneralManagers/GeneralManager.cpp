@@ -1,0 +1,30 @@
+#include "GamePlay/Shared/GeneralManagers/GeneralManager.h"
+
+#include "DataAssets/Shared/SoCommand/SoCommand_PlayerPrefs.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_SceneManager.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Services/Application.h"
+#include "Engine/Services/LaunchSettings.h"
+#include "GamePlay/Shared/GeneralManagers/GeneralManager_InProductionNotice.h"
+#include "GamePlay/Shared/GeneralManagers/GeneralManager_InternetCheck.h"
+
+DESCRIBE(GeneralManager, Component) {
+    FIELDS(_sceneManager, soCommand_PlayerPrefs, generalManager_InProductionNotice, generalManager_InternetCheck);
+}
+
+Task<> GeneralManager::StartUp() {
+    co_await generalManager_InProductionNotice->Agreed();
+    co_await generalManager_InternetCheck->WaitForInternetAsync();
+
+    Service<Application>().targetFrameRate = 60;
+    Service<Application>().keepScreenAwake = true;
+    saveApplicationVersion();
+    Owner().KeepAcrossScenes();
+    _sceneManager->LoadScene(_sceneManager->key_Basebuilding1Scene, SoCommand_SceneManager::E_LoadingType::Slider);
+}
+
+void GeneralManager::saveApplicationVersion() {
+    constexpr std::string_view Key = "ApplicationVersion";
+    if (!soCommand_PlayerPrefs->HasKey(Key))
+        soCommand_PlayerPrefs->Save(Key, Service<LaunchSettings>().version);
+}

@@ -1,0 +1,88 @@
+#include "GamePlay/Shared/Loading/Loading_LoadProcces.h"
+
+#include "DataAssets/Shared/CustomEvent/Channels.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_AdressableToLoadingIntegration.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Assets/Addressables.h"
+#include "Engine/Assets/Describe.h"
+#include "GamePlay/Shared/Loading/Loading_ShowProgress.h"
+
+DESCRIBE(Loading_LoadProcces, Component) {
+    FIELDS(adressableToLoadingIntegration, eventSo_SceneLoaded, loadingUI, animator, smoothSpeed);
+}
+
+void Loading_LoadProcces::StartLoading_Addressable(const std::string& sceneName) {
+    FinishAfter(SwitchBehindSlider(sceneName), sceneName);
+}
+
+void Loading_LoadProcces::StartLoading_Animation(const std::string& addressableKey) {
+    FinishAfter(SwitchBehindAnimation(addressableKey), addressableKey);
+}
+
+Routine Loading_LoadProcces::SwitchBehindSlider(std::string key) {
+    adressableToLoadingIntegration->Clear();
+    loadingUI->Show_SliderPanel();
+    const Ref<GameObject> scene = co_await Scene::LoadAsync(key);
+    co_await FillBar();
+
+    Time::SetScale(0);
+    co_await Scene::ActivateAsync(scene);
+    co_await WaitForRegisteredTemplates();
+    co_await RealSeconds(1);
+}
+
+Routine Loading_LoadProcces::SwitchBehindAnimation(std::string key) {
+    loadingUI->Show_AnimationPanel();
+    animator->SetBool("Start", true);
+    co_await WaitForState("Loading_Start", 0.95f);
+    co_await RealSeconds(0.5f);
+
+    co_await Scene::ActivateAsync(co_await Scene::LoadAsync(key));
+    Time::SetScale(0);
+    co_await RealSeconds(0.5f);
+
+    animator->SetBool("End", true);
+    animator->SetBool("Start", false);
+    co_await WaitForState("Loading_End", 1);
+}
+
+Routine Loading_LoadProcces::FinishAfter(Routine switching, std::string key) {
+    bool switched = true;
+    try {
+        co_await switching;
+    } catch (const std::exception& error) {
+        Log::Error("Failed to load scene '{}': {}", key, error.what());
+        switched = false;
+    }
+    Time::SetScale(1);
+    // Before the raise, so that a handler's failure cannot leave the screen covered.
+    Owner().Destroy();
+    if (switched)
+        eventSo_SceneLoaded->Raise(key);
+}
+
+Routine Loading_LoadProcces::FillBar() {
+    for (float progress = 0; progress < 1;) {
+        progress += Time::RealDelta() * smoothSpeed;
+        loadingUI->SetProgress(progress);
+        co_await NextFrame();
+    }
+}
+
+Routine Loading_LoadProcces::WaitForRegisteredTemplates() {
+    std::vector<Task<Ref<GameObject>>> loads;
+    for (const std::string& address : adressableToLoadingIntegration->keys)
+        loads.push_back(Addressables::LoadTemplateAsync(address));
+    for (const auto& load : loads) {
+        try {
+            co_await load;
+        } catch (const ContentError&) {
+            // Whoever registered it reports it; the rest of the scene is worth showing.
+        }
+    }
+}
+
+Routine Loading_LoadProcces::WaitForState(std::string state, float normalizedTime) {
+    while (!animator->IsInState(state) || animator->NormalizedTime() < normalizedTime)
+        co_await NextFrame();
+}
