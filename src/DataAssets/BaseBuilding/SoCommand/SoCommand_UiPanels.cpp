@@ -188,8 +188,8 @@ void SoCommand_UiPanels::PlayDock(std::string_view state) {
     if (!DockMenu)
         return;
     const auto animator = DockMenu->GetComponent<Animator>();
-    if (!animator->IsInState(state))
-        animator->Play(state, 0);
+    if (animator->CurrentState() != state)
+        animator->Play(state);
 }
 
 void SoCommand_UiPanels::Close_SlideUpPanel() {

@@ -37,7 +37,7 @@ void SoCommand_PlayAudio::ApplyAndPlay(AudioSource& source, const Ref<AudioClipD
     if (!clipData)
         return;
     source.loop = loop;
-    KILL
+    Tween::KillAll(&source);
 
     const Ref<AudioSettings_So>& settings = clipData->audioSettings_So;
     Ref<AudioClip> clip = clipData->audioClip;
@@ -69,7 +69,7 @@ void SoCommand_PlayAudio::ApplyVolume(AudioSource& source, const AudioSettings_S
 void SoCommand_PlayAudio::ApplyFadingAndPlay(AudioSource& source, const AudioSettings_So& settings) {
     if (settings.useFadeIn && settings.fadeInDuration > 0) {
         const float target = std::exchange(source.volume, 0);
-        FADE
+        Tween::To(&source, source.volume, target, settings.fadeInDuration).Eased(settings.fadeEase);
     }
     source.Play();
 }

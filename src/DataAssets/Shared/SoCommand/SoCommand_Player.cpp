@@ -14,6 +14,7 @@
 #include "GamePlay/BaseBuilding/Ui/Dock/Ui_Dock_ActivenessState.h"
 #include "GamePlay/BaseBuilding/Ui/Shell/Canvas_UiPanelsFiller.h"
 #include "GamePlay/Shared/AssetLoader/LoadAsset_Addressable.h"
+#include "GamePlay/Shared/Tutorial/Mask/BlackMask_Manager.h"
 
 DESCRIBE(SoCommand_Player, SharedAsset) {
     FIELDS(soCommand_UiPanels, playerResources_SO, enumSo_ResourceType_Motivation, reference_Talking,
@@ -26,7 +27,7 @@ DESCRIBE(SoCommand_Player, SharedAsset) {
                Tutorial_AllowOnlyWordGame, Tutorial_AllowOnlyShop, Unlock_PlayerTask, Unlock_Inventory, Unlock_WordGame,
                Unlock_Shop);
     OPERATIONS(PlayerGoToFarm, PlayerGoToStoreroom, PlayerGoToCharactersTaking, PlayerGoToCarpentry, PlayerGoToBridge,
-               CameraZoomSet, InstantiateTalking, DestroyTakingPeople, InstantiateMaskManager, SetMotivation);
+               CameraZoomSet, InstantiateTalking, DestroyTakingPeople, InstantiateMaskManager, HidBlackMask, SetMotivation);
 }
 
 namespace {
@@ -171,7 +172,25 @@ void SoCommand_Player::MoveCameraTo(const GameObject& target) const {
     Scene::Find<Camera_MoveToSelectedBase>()->MoveCameraOnThisBase(target.WorldPosition(), cameraSpeed);
 }
 
-ZOOM
+void SoCommand_Player::CameraZoomSet(int value) {
+    const auto camera = Camera::Main();
+    if (!camera)
+        return;
+    const auto controller = Scene::Find<Camera_TouchController>();
+    if (controller)
+        controller->SetEnabled(false);
+
+    const auto giveBackControl = [this, controller, session = ++cameraZoomSession] {
+        if (session != cameraZoomSession || !controller)
+            return;
+        controller->SetEnabled(true);
+        controller->SyncDesiredPositionFromOutside();
+    };
+    Tween::To(camera, camera->orthographicSize, static_cast<float>(value), static_cast<float>(cameraSpeed))
+        .Eased(Ease::OutCubic)
+        .InRealTime()
+        .OnEnd(this, giveBackControl);
+}
 
 Task<> SoCommand_Player::InstantiateTalking() {
     talkingInstance = co_await LoadAsset_Addressable::InstantiateAsync(reference_Talking, Scene::FindTagged("Environment"));
@@ -196,6 +215,11 @@ Task<> SoCommand_Player::InstantiateMaskManager() {
     const Ref<GameObject> manager = co_await Task(maskManagerLoad);
     filler->BlackMask = manager;
     Log::Info("Tutorial Mask Manager initialized.");
+}
+
+void SoCommand_Player::HidBlackMask() {
+    if (const auto manager = Scene::Find<BlackMask_Manager>())
+        manager->HideTutorial();
 }
 
 void SoCommand_Player::SetMotivation(int amount) {

@@ -82,6 +82,7 @@ public:
     Task<> InstantiateTalking();
     void DestroyTakingPeople();
     Task<> InstantiateMaskManager();
+    void HidBlackMask();
     void SetMotivation(int amount);
 
 private:

@@ -127,8 +127,8 @@ int SoCommand_PlayerPrefs::Load_ItemInventoryCount(const Ref<ItemInventory_So>& 
 void SoCommand_PlayerPrefs::Save_DialogueSettings(const std::deque<Dialogue>& queue) {
     std::vector<std::string> addresses;
     for (const Dialogue& dialogue : queue) {
-        if (dialogue->SelfReference)
-            addresses.push_back(dialogue->SelfReference.key);
+        if (const Address address = dialogue->SelfReference())
+            addresses.push_back(address.key);
         else
             Log::Error("SelfReference is NULL on {}", dialogue->name);
     }

@@ -83,6 +83,6 @@ Routine Loading_LoadProcces::WaitForRegisteredTemplates() {
 }
 
 Routine Loading_LoadProcces::WaitForState(std::string state, float normalizedTime) {
-    while (!animator->IsInState(state) || animator->NormalizedTime() < normalizedTime)
+    while (animator->CurrentState() != state || animator->NormalizedTime() < normalizedTime)
         co_await NextFrame();
 }
