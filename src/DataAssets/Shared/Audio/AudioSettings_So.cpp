@@ -5,8 +5,8 @@
 #include "Engine/Core/Random.h"
 
 DESCRIBE(AudioSettings_So, Asset) {
-    FIELDS(HasVolume, Volume, HasPitch, Pitch, useRandomVolume, volumeVariance, useRandomPitch, pitchVariance, useFadeIn,
-           fadeInDuration, fadeEase, randomClips);
+    FIELDS(HasVolume, Volume, HasPitch, Pitch, useRandomVolume, volumeVariance, useRandomPitch, pitchVariance,
+           useFadeIn, fadeInDuration, fadeEase, randomClips);
 }
 
 Ref<AudioClip> AudioSettings_So::GetSelectedClip(const Ref<AudioClip>& audioClip) const {

@@ -17,7 +17,8 @@ void SoCommand_AudioPoolRegistry::Unregister(const Ref<EnumSo_AudioPool>& poolId
         pools.erase(poolId.Get());
 }
 
-void SoCommand_AudioPoolRegistry::Play(const Ref<EnumSo_AudioPool>& poolId, const Ref<AudioClipData_So>& clipData) const {
+void SoCommand_AudioPoolRegistry::Play(const Ref<EnumSo_AudioPool>& poolId,
+                                       const Ref<AudioClipData_So>& clipData) const {
     const Ref<AudioSourcePool> pool = Find(poolId);
     if (pool && clipData && clipData->audioClip)
         pool->Play(clipData);

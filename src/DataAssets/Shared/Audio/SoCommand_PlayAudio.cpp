@@ -9,12 +9,13 @@
 SoCommand_PlayAudio::BaseValues SoCommand_PlayAudio::ResolveBaseValues(const AudioSource& source,
                                                                        const Ref<AudioClipData_So>& clipData,
                                                                        bool useInspectorFallback) {
-    const BaseValues fallback = useInspectorFallback ? BaseValues{source.volume, source.pitch}
-                                                     : BaseValues{PooledBaseVolume, PooledBasePitch};
+    const BaseValues fallback =
+        useInspectorFallback ? BaseValues{source.volume, source.pitch} : BaseValues{PooledBaseVolume, PooledBasePitch};
     if (!clipData || !clipData->audioSettings_So)
         return fallback;
     const AudioSettings_So& settings = *clipData->audioSettings_So;
-    return {settings.HasVolume ? settings.Volume : fallback.volume, settings.HasPitch ? settings.Pitch : fallback.pitch};
+    return {settings.HasVolume ? settings.Volume : fallback.volume,
+            settings.HasPitch ? settings.Pitch : fallback.pitch};
 }
 
 SoCommand_PlayAudio::BaseValues SoCommand_PlayAudio::PrepareDedicatedSource(AudioSource& source,

@@ -27,7 +27,8 @@ DESCRIBE(SoCommand_Player, SharedAsset) {
                Tutorial_AllowOnlyWordGame, Tutorial_AllowOnlyShop, Unlock_PlayerTask, Unlock_Inventory, Unlock_WordGame,
                Unlock_Shop);
     OPERATIONS(PlayerGoToFarm, PlayerGoToStoreroom, PlayerGoToCharactersTaking, PlayerGoToCarpentry, PlayerGoToBridge,
-               CameraZoomSet, InstantiateTalking, DestroyTakingPeople, InstantiateMaskManager, HidBlackMask, SetMotivation);
+               CameraZoomSet, InstantiateTalking, DestroyTakingPeople, InstantiateMaskManager, HidBlackMask,
+               SetMotivation);
 }
 
 namespace {
@@ -193,7 +194,8 @@ void SoCommand_Player::CameraZoomSet(int value) {
 }
 
 Task<> SoCommand_Player::InstantiateTalking() {
-    talkingInstance = co_await LoadAsset_Addressable::InstantiateAsync(reference_Talking, Scene::FindTagged("Environment"));
+    talkingInstance =
+        co_await LoadAsset_Addressable::InstantiateAsync(reference_Talking, Scene::FindTagged("Environment"));
     if (talkingInstance)
         talkingInstance->SetWorldPosition(TalkingPosition);
 }

@@ -13,7 +13,8 @@ DESCRIBE(AudioSourcePool, Component) {
 void AudioSourcePool::OnCreated() {
     const Ref<GameObject> sourcesRoot = Owner().AddChild("PooledAudioSources");
     for (int number = 1; number <= std::max(poolSize, 1); ++number) {
-        const auto source = sourcesRoot->AddChild(fmt::format("PooledAudioSource_{}", number))->AddComponent<AudioSource>();
+        const auto source =
+            sourcesRoot->AddChild(fmt::format("PooledAudioSource_{}", number))->AddComponent<AudioSource>();
         source->output = sfxMixerGroup;
         sources.push_back(source);
     }

@@ -7,7 +7,8 @@ class GeneralManager_InternetCheck;
 class SoCommand_PlayerPrefs;
 class SoCommand_SceneManager;
 
-// Takes the game through its gates and into the village. Its object, with all below it, then lives until the game quits.
+// Takes the game through its gates and into the village. Its object, with all below it, then lives until the game
+// quits.
 class GeneralManager : public Component {
 public:
     Ref<SoCommand_SceneManager> _sceneManager;

@@ -63,7 +63,8 @@ void GeneralManager_InProductionNotice::Present(const Ref<GameObject>& panel) {
     spawnedPanel = panel;
     noticeButton = panel->IsActive() ? panel->GetComponentInChildren<Button>() : nullptr;
     if (!noticeButton)
-        return FailOpen("No active button was found. Check the panel's template, its hierarchy and what is active in it.");
+        return FailOpen(
+            "No active button was found. Check the panel's template, its hierarchy and what is active in it.");
     noticeButton->Clicked.Add(this, &GeneralManager_InProductionNotice::OnNoticeAccepted);
     Note(Info, "Panel ready. Button='{}'. Waiting for user acceptance.", noticeButton->Owner().name);
 }
@@ -80,7 +81,8 @@ Task<> GeneralManager_InProductionNotice::Agreed() {
         co_await NextFrame();
     Note(Info, "Panel loading wait ended. Elapsed={:.2f}s, PanelReady={}, Accept={}", elapsed, IsPanelReady(), Accept);
     if (!IsPanelReady() && !Accept) {
-        Note(Error, "PANEL LOAD TIMEOUT after {:.2f}s. Startup continues without the notice; check how its panel loads.",
+        Note(Error,
+             "PANEL LOAD TIMEOUT after {:.2f}s. Startup continues without the notice; check how its panel loads.",
              elapsed);
         co_return Settle();
     }

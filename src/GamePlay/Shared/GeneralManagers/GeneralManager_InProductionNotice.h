@@ -5,8 +5,9 @@
 class Button;
 class SoCommand_PlayerPrefs;
 
-// Holds start-up behind a notice until the player accepts it, once per installation. Whatever goes wrong with the panel,
-// start-up goes on without it. The gate destroys its object soon after it has settled, so it must have one to itself.
+// Holds start-up behind a notice until the player accepts it, once per installation. Whatever goes wrong with the
+// panel, start-up goes on without it. The gate destroys its object soon after it has settled, so it must have one to
+// itself.
 class GeneralManager_InProductionNotice : public Component {
 public:
     Ref<SoCommand_PlayerPrefs> soCommand_PlayerPrefs;

@@ -50,7 +50,8 @@ Task<bool> GeneralManager_InternetCheck::IsInternetReallyAvailableAsync() {
     try {
         if (!IsInternetAvailable())
             co_return false;
-        const auto timeout = std::chrono::ceil<std::chrono::seconds>(std::chrono::duration<float>(realInternetCheckTimeout));
+        const auto timeout =
+            std::chrono::ceil<std::chrono::seconds>(std::chrono::duration<float>(realInternetCheckTimeout));
         const auto request = Service<Network>().Head(CheckUrl(), timeout);
         while (request->Poll() == HeadRequest::Status::Pending)
             co_await NextFrame();
