@@ -146,6 +146,17 @@ TEST_F(DrawingTest, SlicingKeepsTheBordersAndFillsCutTheImage) {
     EXPECT_EQ(ColorsAt({{-180, 0}, {-220, 0}}), "R.");
 }
 
+TEST_F(DrawingTest, AShrunkImageAveragesTheTexelsThatAPixelCovers) {
+    Open("\n  Hud: {Canvas: {}, children: {Icon: {size: 40, Image: {}}}}");
+    ImageOf("Icon").sprite = Frame();
+    frame.borderMin = frame.borderMax = {};
+    // One white column in every four, where a single sample would miss it.
+    for (int x = 0; x < 40; ++x)
+        page.Write({x, 0}, {1, 40}, std::vector<std::uint8_t>(160, x % 4 == 0 ? 255 : 0));
+    ColorsAt({{0, 0}});
+    EXPECT_NEAR(pixel[0], 64, 3);
+}
+
 TEST_F(DrawingTest, ARectMaskClipsUprightAndTurnedChildrenButNotALiftedCanvas) {
     Open(R"(
   Hud:
