@@ -16,25 +16,7 @@ T* Checked(T* made, const std::string& failure) {
     return made;
 }
 
-SDL_Window* OpenWindow(const Window::Options& options) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
-        SDL_GL_SetAttribute(bits, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                            options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-}
-
-void Unpremultiply(Picture::Pixel& pixel) {
-    for (int channel = 0; channel < 3 && pixel[3] > 0; ++channel)
-        pixel[channel] = static_cast<std::uint8_t>(std::min(255, pixel[channel] * 255 / pixel[3]));
-}
-
-} // namespace
-
-Window::Video::Video(bool offscreen) {
+void StartVideo(bool offscreen) {
     // The drivers are named because SDL would otherwise fall back to a window that nobody can see.
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -47,12 +29,29 @@ Window::Video::Video(bool offscreen) {
         throw std::runtime_error(std::string("there is no display to open a window on: ") + SDL_GetError());
 }
 
-Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+SDL_Window* OpenWindow(const Window::Options& options) {
+    StartVideo(options.offscreen);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(bits, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Video and the driver stay loaded until the process ends: Mesa leaks each time that it is unloaded.
+    SDL_GL_LoadLibrary(nullptr);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                            options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+void Unpremultiply(Picture::Pixel& pixel) {
+    for (int channel = 0; channel < 3 && pixel[3] > 0; ++channel)
+        pixel[channel] = static_cast<std::uint8_t>(std::min(255, pixel[channel] * 255 / pixel[3]));
+}
+
+} // namespace
+
 Window::Window(const Options& options)
-    : video(options.offscreen), window(Checked(OpenWindow(options), "cannot open a window"), SDL_DestroyWindow),
+    : window(Checked(OpenWindow(options), "cannot open a window"), SDL_DestroyWindow),
       context(Checked(SDL_GL_CreateContext(window.get()), "OpenGL ES 3 is not available"), SDL_GL_DeleteContext),
       device(std::make_unique<GlDevice>()) {
     SDL_GL_SetSwapInterval(0);

@@ -34,16 +34,8 @@ public:
     void Present();
 
 private:
-    struct Video {
-        explicit Video(bool offscreen);
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video();
-    };
-
     glm::ivec2 PixelSize() const;
 
-    Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     std::unique_ptr<GraphicsDevice> device;
