@@ -29,6 +29,8 @@ protected:
         }
     }
 
+    void Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
+
     ContentFiles content{AssetFolder()};
     VirtualClock clock;
     std::optional<Runtime> runtime{std::in_place, content, clock, 1};

@@ -1,0 +1,17 @@
+#include "UIAnimation/Demo/LoadScene.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Button.h"
+
+DESCRIBE(LoadScene, Component) {
+    FIELDS(loadSceneButton, SceneName);
+}
+
+void LoadScene::OnFirstFrame() {
+    loadSceneButton->Clicked.Add(this, &LoadScene::Load);
+}
+
+Task<> LoadScene::Load() {
+    const Ref<GameObject> scene = co_await Scene::LoadAsync(SceneName.key);
+    Scene::ActivateAsync(scene);
+}
