@@ -7,4 +7,4 @@ find_package(yaml-cpp REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi)
-pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 glesv2 openal sqlite3 libcurl libnotify stb)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 glesv2 openal sqlite3 libcurl libnotify gio-2.0 stb)

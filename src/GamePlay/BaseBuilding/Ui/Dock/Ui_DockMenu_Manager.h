@@ -70,6 +70,7 @@ private:
     int NearestAvailableIndex(int index, int direction) const;
     int PanelCount() const { return static_cast<int>(panelsList.size()); }
 
+    bool IsClosing() const;
     void OpenSlideUpPanel(int index);
     void HandlePanelAvailabilityChanged(const Ref<Ui_Dock_ActivenessState>& state);
     void SetCurrentPanelIndex(int index);

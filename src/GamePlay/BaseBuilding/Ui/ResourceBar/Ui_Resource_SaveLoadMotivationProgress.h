@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "Engine/Prelude.h"
 
 class EnumSo_Base;
@@ -28,31 +26,28 @@ public:
     float GetRemainingTime() const;
     int GetMax() const;
     float GetStep() const;
-    void StopTimer();
+    void StopTimer() { runtimeTimer = 0; }
 
 protected:
-    void OnEnabled() override;
     void OnFrame() override;
     void OnPaused(bool paused) override;
-    void OnDisabled() override;
+    void OnDisabled() override { HandOver(); }
 
 private:
-    void Regenerate();
-    void OnResourceChanged();
-    void ValidateTimerState();
-    void StartFreshTimer();
-    bool IsFull() const;
-
-    void SaveProgress();
+    // The progress passes from the saved keys to the timer, and back.
+    void TakeOver();
+    void HandOver();
     void LoadProgress();
-    void Credit(double savedRemaining, double elapsed);
-    static std::optional<DateTime> TryLoadSavedTime();
-    static bool HasValidProgressKeys();
-    static void ClearProgressKeys();
+    void SaveProgress();
+
+    void Regenerate();
+    void Grant(int points);
+    // Stops the timer at the limit; below it, starts a full step unless one is under way.
+    void ValidateTimerState();
+    bool IsWithinStep(float seconds) const { return seconds > 0 && seconds <= GetStep(); }
+    // The points that fit below the limit.
+    int Room() const;
 
     float runtimeTimer = 0;
-    bool timerRunning = false;
-    // From a load to the next save. At all other times the saved keys hold the progress, not the timer.
     bool isLoaded = false;
-    bool isPaused = false;
 };

@@ -1,0 +1,9 @@
+@I Button
+DESCRIBE(Ui_Dock_ButtonIsPressed, Component) {
+    OPERATIONS(Press, ResetPressed);
+}
+
+void Ui_Dock_ButtonIsPressed::OnEnabled() {
+    if (const auto button = GetComponent<Button>())
+        Listen(button->Clicked, &Ui_Dock_ButtonIsPressed::Press);
+}

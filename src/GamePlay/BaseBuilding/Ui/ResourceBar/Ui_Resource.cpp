@@ -1,0 +1,43 @@
+@I PlayerResources_SO EnumSo_ResourceType Slider Text Ui_Resource_SaveLoadMotivationProgress
+DESCRIBE(Ui_Resource, Component) {
+    FIELDS(playerResources, resourceType_Coin, resourceType_Gem, resourceType_Motivation, Coin_text, Gem_text, slider,
+           motivationTimerSystem, go_TimerParent, text_MotivationTimer, text_Motivation);
+}
+
+void Ui_Resource::OnEnabled() {
+    OnUpdateResourceToUi();
+    Listen(playerResources->ValueChanged, &Ui_Resource::OnUpdateResourceToUi);
+}
+
+void Ui_Resource::OnAfterFrame() {
+    // The mosque sets the limit without a word when it loads or is upgraded.
+    if (MotivationLimit() != shownLimit)
+        OnUpdateResourceToUi();
+    SetTextTimer();
+}
+
+void Ui_Resource::OnUpdateResourceToUi() {
+    Coin_text->SetText(std::to_string(playerResources->GetAmount(resourceType_Coin)));
+    Gem_text->SetText(std::to_string(playerResources->GetAmount(resourceType_Gem)));
+
+    const int motivation = playerResources->GetAmount(resourceType_Motivation);
+    shownLimit = MotivationLimit();
+    slider->SetValue(Clamp01(static_cast<float>(motivation) / static_cast<float>(shownLimit)));
+    text_Motivation->SetText(fmt::format("{} / {}", motivation, shownLimit));
+}
+
+void Ui_Resource::SetTextTimer() {
+    if (playerResources->GetAmount(resourceType_Motivation) >= MotivationLimit())
+        return go_TimerParent->SetActive(false);
+    if (!motivationTimerSystem)
+        return;
+
+    go_TimerParent->SetActive(true);
+    const int seconds = static_cast<int>(std::ceil(motivationTimerSystem->GetRemainingTime()));
+    if (seconds != std::exchange(shownSeconds, seconds))
+        text_MotivationTimer->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+}
+
+int Ui_Resource::MotivationLimit() const {
+    return std::max(1, playerResources->MaxMotivation);
+}

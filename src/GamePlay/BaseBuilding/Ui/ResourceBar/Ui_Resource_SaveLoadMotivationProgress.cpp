@@ -1,0 +1,131 @@
+#include <charconv>
+
+@I PlayerResources_SO EnumSo_ResourceType EnumSo_Base SoCommand_BaseRegistry Preferences MotivationCredit
+DESCRIBE(Ui_Resource_SaveLoadMotivationProgress, Component) {
+    FIELDS(playerResources, motivationType, fallbackStepTime, maxTrustedOfflineSeconds, mosque, soCommand_BaseRegistry);
+}
+
+namespace {
+
+constexpr std::string_view KEY_LAST_EXIT_TIME = "Motivation_LastExitTimeUtc";
+constexpr std::string_view KEY_REMAINING_TIME = "Motivation_RemainingTime";
+
+bool HasValidProgressKeys() {
+    return Prefs().HasKey(KEY_LAST_EXIT_TIME) && Prefs().HasKey(KEY_REMAINING_TIME);
+}
+
+void ClearProgressKeys() {
+    Prefs().DeleteKey(KEY_LAST_EXIT_TIME);
+    Prefs().DeleteKey(KEY_REMAINING_TIME);
+}
+
+// Nothing for a moment that this game cannot have saved.
+std::optional<DateTime> TryLoadSavedTime() {
+    using namespace std::chrono;
+    const std::string text = Prefs().GetString(KEY_LAST_EXIT_TIME);
+    const char* const end = text.data() + text.size();
+    std::int64_t ticks = 0;
+    if (std::from_chars(text.data(), end, ticks).ptr != end)
+        return std::nullopt;
+
+    const auto saved = DateTime::FromTicks(ticks);
+    const DateTime earliest = DateTime::FromSystem(sys_days(2024y / January / 1));
+    return saved && *saved >= earliest && *saved <= Time::UtcNow() ? saved : std::nullopt;
+}
+
+} // namespace
+
+float Ui_Resource_SaveLoadMotivationProgress::GetRemainingTime() const {
+    return std::clamp(runtimeTimer, 0.0f, GetStep());
+}
+
+int Ui_Resource_SaveLoadMotivationProgress::GetMax() const {
+    return std::max(1, playerResources->MaxMotivation);
+}
+
+float Ui_Resource_SaveLoadMotivationProgress::GetStep() const {
+    const int step = playerResources->IncreaseMotivationTime;
+    return std::max(1.0f, step > 0 ? static_cast<float>(step) : fallbackStepTime);
+}
+
+void Ui_Resource_SaveLoadMotivationProgress::OnFrame() {
+    if (isLoaded)
+        Regenerate();
+    else
+        TakeOver();
+}
+
+void Ui_Resource_SaveLoadMotivationProgress::OnPaused(bool paused) {
+    if (paused)
+        HandOver();
+    else
+        TakeOver();
+}
+
+void Ui_Resource_SaveLoadMotivationProgress::TakeOver() {
+    if (isLoaded || !soCommand_BaseRegistry->GetBase(mosque))
+        return;
+    isLoaded = true;
+    StopTimer();
+    LoadProgress();
+    ValidateTimerState();
+}
+
+void Ui_Resource_SaveLoadMotivationProgress::HandOver() {
+    if (std::exchange(isLoaded, false))
+        SaveProgress();
+}
+
+void Ui_Resource_SaveLoadMotivationProgress::Regenerate() {
+    ValidateTimerState();
+    if (Room() <= 0)
+        return;
+    runtimeTimer -= Time::Delta();
+    if (runtimeTimer <= 0)
+        Grant(1);
+}
+
+// The keys are stored along with the points, so that not even a crash has the same time paid again.
+void Ui_Resource_SaveLoadMotivationProgress::Grant(int points) {
+    playerResources->IncreaseAmount(motivationType, points);
+    SaveProgress();
+}
+
+void Ui_Resource_SaveLoadMotivationProgress::ValidateTimerState() {
+    if (Room() <= 0)
+        StopTimer();
+    else if (!IsWithinStep(runtimeTimer))
+        runtimeTimer = GetStep();
+}
+
+int Ui_Resource_SaveLoadMotivationProgress::Room() const {
+    return SaturateToInt(std::int64_t{GetMax()} - playerResources->GetAmount(motivationType));
+}
+
+void Ui_Resource_SaveLoadMotivationProgress::SaveProgress() {
+    ValidateTimerState();
+    if (Room() <= 0) {
+        ClearProgressKeys();
+    } else {
+        Prefs().SetString(KEY_LAST_EXIT_TIME, std::to_string(Time::UtcNow().ticks));
+        Prefs().SetFloat(KEY_REMAINING_TIME, runtimeTimer);
+    }
+    Prefs().Flush();
+}
+
+void Ui_Resource_SaveLoadMotivationProgress::LoadProgress() {
+    if (Room() <= 0 || !HasValidProgressKeys())
+        return;
+    const auto savedAt = TryLoadSavedTime();
+    const float remaining = Prefs().GetFloat(KEY_REMAINING_TIME);
+    if (!savedAt || !IsWithinStep(remaining))
+        return ClearProgressKeys();
+    const double secondsAway = ToSeconds(Time::UtcNow() - *savedAt);
+    if (secondsAway > maxTrustedOfflineSeconds)
+        return ClearProgressKeys();
+
+    const MotivationCredit credit = CreditForTimeAway(remaining, secondsAway, GetStep(), Room());
+    runtimeTimer = credit.secondsToNext;
+    if (credit.points > 0)
+        Grant(credit.points);
+}

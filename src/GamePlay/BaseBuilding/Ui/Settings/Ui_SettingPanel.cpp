@@ -1,0 +1,24 @@
+@I QuoralUtils
+DESCRIBE(Ui_SettingPanel, Component) {
+    OPERATIONS(RateApp, OpenAppPage, OpenAppPageAndDownload, OpenDeveloperApps, CheckForUpdate);
+}
+
+void Ui_SettingPanel::RateApp() {
+    QuoralUtils::RateApp();
+}
+
+void Ui_SettingPanel::OpenAppPage() {
+    QuoralUtils::OpenAppPage();
+}
+
+void Ui_SettingPanel::OpenAppPageAndDownload() {
+    QuoralUtils::OpenAppPageAndDownload();
+}
+
+void Ui_SettingPanel::OpenDeveloperApps() {
+    QuoralUtils::OpenDeveloperApps();
+}
+
+void Ui_SettingPanel::CheckForUpdate() {
+    QuoralUtils::CheckForUpdate();
+}

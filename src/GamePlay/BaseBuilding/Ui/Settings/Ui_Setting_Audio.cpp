@@ -1,0 +1,64 @@
+@I Slider Toggle SoCommand_Player SoCommand_SetAudioMixer
+DESCRIBE(Ui_Setting_Audio, Component) {
+    FIELDS(soCommand_Player, soCommand_SetAudioMixer, panelRoot, slider_SFX, toggle_SFX, slider_Music, toggle_Music);
+    OPERATIONS(Open, TogglePanel, Close);
+}
+
+void Ui_Setting_Audio::OnEnabled() {
+    Listen(slider_SFX->ValueChanged, &Ui_Setting_Audio::OnSfxVolumeChanged);
+    Listen(toggle_SFX->ValueChanged, &Ui_Setting_Audio::OnSfxEnabledChanged);
+    Listen(slider_Music->ValueChanged, &Ui_Setting_Audio::OnMusicVolumeChanged);
+    Listen(toggle_Music->ValueChanged, &Ui_Setting_Audio::OnMusicEnabledChanged);
+}
+
+void Ui_Setting_Audio::Open() {
+    if (!soCommand_Player->Allowed_OpenProfilePanel)
+        return;
+    soCommand_SetAudioMixer->LoadAndApply();
+    RefreshUi();
+    panelRoot->SetActive(true);
+}
+
+void Ui_Setting_Audio::TogglePanel() {
+    if (!soCommand_Player->Allowed_OpenProfilePanel)
+        return;
+    if (panelRoot->IsActive())
+        Close();
+    else
+        Open();
+}
+
+void Ui_Setting_Audio::Close() {
+    panelRoot->SetActive(false);
+}
+
+void Ui_Setting_Audio::RefreshUi() {
+    slider_SFX->SetValueWithoutNotify(soCommand_SetAudioMixer->sfxVolume);
+    toggle_SFX->SetIsOnWithoutNotify(soCommand_SetAudioMixer->sfxEnabled);
+    slider_Music->SetValueWithoutNotify(soCommand_SetAudioMixer->musicVolume);
+    toggle_Music->SetIsOnWithoutNotify(soCommand_SetAudioMixer->musicEnabled);
+    RefreshSliderInteractable();
+}
+
+void Ui_Setting_Audio::RefreshSliderInteractable() {
+    slider_SFX->interactable = soCommand_SetAudioMixer->sfxEnabled;
+    slider_Music->interactable = soCommand_SetAudioMixer->musicEnabled;
+}
+
+void Ui_Setting_Audio::OnSfxVolumeChanged(float volume) {
+    soCommand_SetAudioMixer->SetSfxVolume(volume);
+}
+
+void Ui_Setting_Audio::OnMusicVolumeChanged(float volume) {
+    soCommand_SetAudioMixer->SetMusicVolume(volume);
+}
+
+void Ui_Setting_Audio::OnSfxEnabledChanged(bool isOn) {
+    soCommand_SetAudioMixer->SetSfxEnabled(isOn);
+    RefreshSliderInteractable();
+}
+
+void Ui_Setting_Audio::OnMusicEnabledChanged(bool isOn) {
+    soCommand_SetAudioMixer->SetMusicEnabled(isOn);
+    RefreshSliderInteractable();
+}

@@ -1,0 +1,26 @@
+@I Camera Canvas ScreenSpace Collider
+DESCRIBE(Mark, Component) {}
+
+namespace {
+
+bool IsScreenPointInsideMarkRect(const GameObject& object, Vec2 screenPoint) {
+    const Canvas* canvas = Canvas::RootOf(object);
+    if (!canvas)
+        return false;
+    if (canvas->renderMode == Canvas::RenderMode::Overlay)
+        return ContainsScreenPoint(object, screenPoint);
+    return canvas->ViewCamera() && ScreenRect(object).Contains(screenPoint);
+}
+
+} // namespace
+
+bool Mark::Covers(Vec2 screenPoint) const {
+    if (!IsActiveAndEnabled())
+        return false;
+    if (Owner().Any([&](const GameObject& object) { return IsScreenPointInsideMarkRect(object, screenPoint); }))
+        return true;
+
+    const auto collider = Owner().GetComponentInChildren<Collider>();
+    const auto camera = Camera::Main();
+    return collider && camera && collider->OverlapPoint(camera->ScreenToWorldPoint(screenPoint));
+}

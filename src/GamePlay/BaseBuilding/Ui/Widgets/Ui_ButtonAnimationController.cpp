@@ -1,0 +1,43 @@
+@I Animator Button EnumSo_DockMenu
+DESCRIBE(Ui_ButtonAnimationController, Component) {
+    FIELDS(buttons, selectedStateName, deselectedStateName);
+    OPERATIONS(SelectButtonByIndex, SelectByPanel, ClearSelection, SetAllButtonsToNormal);
+}
+
+void Ui_ButtonAnimationController::OnCreated() {
+    for (int index = 0; index < std::ssize(buttons); ++index)
+        if (const auto& button = buttons[index].button)
+            button->Clicked.Add(this, [this, index] { SelectButtonByIndex(index); });
+}
+
+void Ui_ButtonAnimationController::SelectButtonByIndex(int index) {
+    if (index < 0 || index >= std::ssize(buttons) || index == selectedButton)
+        return;
+    ClearSelection();
+    PlayState(index, selectedStateName);
+    selectedButton = index;
+}
+
+bool Ui_ButtonAnimationController::SelectByPanel(const Ref<EnumSo_DockMenu>& panelType) {
+    const int index = IndexOf(panelType);
+    SelectButtonByIndex(index);
+    return index >= 0;
+}
+
+void Ui_ButtonAnimationController::PlayStateForPanel(const Ref<EnumSo_DockMenu>& panelType, const std::string& stateName) {
+    PlayState(IndexOf(panelType), stateName);
+}
+
+void Ui_ButtonAnimationController::ClearSelection() {
+    PlayState(std::exchange(selectedButton, -1), deselectedStateName);
+}
+
+int Ui_ButtonAnimationController::IndexOf(const Ref<EnumSo_DockMenu>& panelType) const {
+    const auto found = std::ranges::find(buttons, panelType, &ButtonItem::panelType);
+    return panelType && found != buttons.end() ? static_cast<int>(found - buttons.begin()) : -1;
+}
+
+void Ui_ButtonAnimationController::PlayState(int index, const std::string& stateName) {
+    if (index >= 0 && buttons[index].animator && !stateName.empty())
+        buttons[index].animator->Play(stateName, 0);
+}

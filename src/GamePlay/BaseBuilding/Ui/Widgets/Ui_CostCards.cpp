@@ -1,0 +1,32 @@
+@I Animator Image Text Layout Ui_ProducerSelector
+DESCRIBE(Ui_CostCards, Component) {
+    FIELDS(ui_ProducerSelector, imager_Resource, text_Number, animator);
+}
+
+void Ui_CostCards::Initialize(int number, const Ref<Sprite>& sprite) {
+    Show(std::to_string(number), sprite);
+}
+
+void Ui_CostCards::Initialize(int number, const Ref<Sprite>& sprite, const Ref<EnumSo_ResourceType>& resourceType) {
+    Initialize(std::to_string(number), sprite, resourceType);
+}
+
+void Ui_CostCards::Initialize(const std::string& text, const Ref<Sprite>& sprite, const Ref<EnumSo_ResourceType>& resourceType) {
+    Show(text, sprite);
+    if (ui_ProducerSelector)
+        ui_ProducerSelector->EnumSo_ResourceType = resourceType;
+}
+
+void Ui_CostCards::PlayEnoughState(bool hasEnough) {
+    if (!animator || !animator->IsActiveAndEnabled())
+        return;
+    animator->SetBool("HasEnough", hasEnough);
+    animator->Play(hasEnough ? "Enough" : "NotEnough", 0);
+    animator->Update(0);
+}
+
+void Ui_CostCards::Show(const std::string& text, const Ref<Sprite>& sprite) {
+    imager_Resource->sprite = sprite;
+    text_Number->SetText(text);
+    RebuildLayout(Owner());
+}

@@ -1,0 +1,21 @@
+@I Button Image
+DESCRIBE(Ui_DelayToActiveButton, Component) {
+    FIELDS(delay, button, image_loadbar);
+}
+
+void Ui_DelayToActiveButton::OnFirstFrame() {
+    button->interactable = false;
+    image_loadbar->fillAmount = 0;
+    DrainBar();
+}
+
+Routine Ui_DelayToActiveButton::DrainBar() {
+    float elapsed = 0;
+    while (elapsed < delay) {
+        elapsed += Time::Delta();
+        image_loadbar->fillAmount = 1 - Clamp01(elapsed / delay);
+        co_await NextFrame();
+    }
+    image_loadbar->Owner().SetActive(false);
+    button->interactable = true;
+}

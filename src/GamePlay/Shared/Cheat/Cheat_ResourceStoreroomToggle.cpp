@@ -1,0 +1,22 @@
+@I Toggle PlayerResources_SO Base_Storeroom_InventoryManagement
+DESCRIBE(Cheat_ResourceStoreroomToggle, Component) {
+    FIELDS(toggle, playerResources, fallbackMaxAmount);
+}
+
+void Cheat_ResourceStoreroomToggle::OnFirstFrame() {
+    toggle->ValueChanged.Add(this, &Cheat_ResourceStoreroomToggle::OnToggleChanged);
+}
+
+void Cheat_ResourceStoreroomToggle::OnToggleChanged(bool isOn) {
+    constexpr int liftedCapacity = 5000;
+    if (isOn)
+        playerResources->SetStoreroom_MaxAmount(liftedCapacity);
+    else
+        RestoreNormalCapacity();
+}
+
+void Cheat_ResourceStoreroomToggle::RestoreNormalCapacity() {
+    if (const auto storeroom = Scene::Find<Base_Storeroom_InventoryManagement>())
+        fallbackMaxAmount = storeroom->MaxAmount;
+    playerResources->SetStoreroom_MaxAmount(fallbackMaxAmount);
+}

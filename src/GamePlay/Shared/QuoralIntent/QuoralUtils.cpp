@@ -1,0 +1,43 @@
+@I LinkOpener LaunchSettings Log Service
+namespace {
+
+void OpenPage(const std::string& page) {
+    QuoralUtils::OpenQuoralUrl("quoral://" + page + Service<LaunchSettings>().packageId);
+}
+
+std::string WebPageUrl() {
+    const LaunchSettings& settings = Service<LaunchSettings>();
+    return "https://" + settings.storeHost + "/app/" + settings.packageId;
+}
+
+} // namespace
+
+void QuoralUtils::CheckForUpdate() {
+    OpenPage("check-update?id=");
+}
+
+void QuoralUtils::RateApp() {
+    OpenPage("comment?id=");
+}
+
+void QuoralUtils::OpenAppPage() {
+    OpenPage("details?id=");
+}
+
+void QuoralUtils::OpenAppPageAndDownload() {
+    OpenPage("download/");
+}
+
+void QuoralUtils::OpenDeveloperApps() {
+    OpenPage("developer/");
+}
+
+void QuoralUtils::OpenQuoralUrl(const std::string& quoralUrl, const std::string& webFallbackUrl) {
+    LinkOpener& links = Service<LinkOpener>();
+    try {
+        links.Open(quoralUrl);
+    } catch (const LinkError& error) {
+        Log::Warning("Quoral intent failed. Using web fallback. {}", error.what());
+        links.Open(webFallbackUrl.empty() ? WebPageUrl() : webFallbackUrl);
+    }
+}
