@@ -1,6 +1,8 @@
 #include "App/Launch.h"
 
+#include "Engine/Services/LoggingLinkOpener.h"
 #include "Engine/Services/OfflineNetwork.h"
+#include "Platform/Desktop/DesktopLinkOpener.h"
 #include "Platform/Network/CurlNetwork.h"
 
 namespace {
@@ -16,9 +18,11 @@ std::unique_ptr<Interface> Choose(bool offline) {
 
 Launch::Launch(ContentFiles& content, Clock& clock, LaunchOptions launchOptions)
     : options(std::move(launchOptions)), saveFile(options.dataDir), preferences(saveFile),
-      network(Choose<Network, OfflineNetwork, CurlNetwork>(options.offline)), runtime(content, clock, options.seed) {
+      network(Choose<Network, OfflineNetwork, CurlNetwork>(options.offline)),
+      links(Choose<LinkOpener, LoggingLinkOpener, DesktopLinkOpener>(options.offline)), runtime(content, clock, options.seed) {
     options.settings.version = VERDMOOR_VERSION;
     Provide<LaunchSettings>(options.settings);
     Provide<Preferences>(preferences);
     Provide<Network>(*network);
+    Provide<LinkOpener>(*links);
 }

@@ -5,6 +5,7 @@
 
 #include "Engine/Runtime.h"
 #include "Engine/Services/LaunchSettings.h"
+#include "Engine/Services/LinkOpener.h"
 #include "Engine/Services/Network.h"
 #include "Engine/Services/Preferences.h"
 #include "Platform/Save/SaveFile.h"
@@ -32,6 +33,7 @@ private:
     SaveFile saveFile;
     Preferences preferences;
     std::unique_ptr<Network> network;
+    std::unique_ptr<LinkOpener> links;
 
 public:
     // Last, so that the run quits while its services are still there.

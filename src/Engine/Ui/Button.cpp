@@ -9,6 +9,7 @@ DESCRIBE(Button, Selectable) {
 void Button::OnPointerClick(const PointerEvent&) {
     if (!Answers())
         return;
+    feedback.Invoke();
     onClick.Invoke();
     Clicked.Raise();
 }

@@ -6,7 +6,7 @@
 #include "Engine/Ui/Image.h"
 
 DESCRIBE(Selectable, Component) {
-    FIELDS(interactable, targetImage, pressedSprite, disabledSprite, pressedTint, disabledTint);
+    FIELDS(interactable, targetImage, pressedSprite, disabledSprite, pressedTint, disabledTint, feedback);
     OPERATIONS(SetInteractable);
 }
 

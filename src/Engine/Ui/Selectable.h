@@ -17,6 +17,8 @@ public:
     Ref<Sprite> disabledSprite;
     Color pressedTint{0.88f, 0.88f, 0.88f};
     Color disabledTint{0.62f, 0.62f, 0.62f, 0.8f};
+    // What every widget of its kind does on a click, such as play a sound; it runs before all else.
+    Callbacks feedback;
 
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool isInteractable);

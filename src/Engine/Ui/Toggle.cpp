@@ -22,8 +22,10 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    if (Answers())
-        SetIsOn(!isOn);
+    if (!Answers())
+        return;
+    feedback.Invoke();
+    SetIsOn(!isOn);
 }
 
 void Toggle::OnEnabled() {

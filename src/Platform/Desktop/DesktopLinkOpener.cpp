@@ -1,6 +1,9 @@
+#include "Platform/Desktop/DesktopLinkOpener.h"
+
 #include <gio/gio.h>
 
-@I Handle
+#include "Engine/Core/Handle.h"
+
 void DesktopLinkOpener::Open(const std::string& url) {
     const char* scheme = g_uri_peek_scheme(url.c_str());
     if (!scheme)

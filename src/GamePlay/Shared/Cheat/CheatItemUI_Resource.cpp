@@ -1,7 +1,15 @@
+#include "GamePlay/Shared/Cheat/CheatItemUI_Resource.h"
+
 #include <cctype>
 #include <sstream>
 
-@I Button Image InputField Text EnumSo_ResourceType
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/InputField.h"
+#include "Engine/Ui/Text.h"
+
 DESCRIBE(CheatItemUI_Resource, Component) {
     FIELDS(icon, nameText, amountText, input, addBtn, removeBtn, applyBtn);
 }
@@ -34,7 +42,7 @@ void CheatItemUI_Resource::Init(const Ref<PlayerResources_SO>& store, const Ref<
 }
 
 void CheatItemUI_Resource::Refresh() {
-    amountText->SetText(std::to_string(playerResources->GetAmount(type)));
+    amountText->SetText(std::to_string(playerResources->NewGetAmount(type)));
 }
 
 bool CheatItemUI_Resource::MatchSearch(std::string_view text) const {
@@ -43,7 +51,9 @@ bool CheatItemUI_Resource::MatchSearch(std::string_view text) const {
 }
 
 E_ResourceCategory CheatItemUI_Resource::GetCategory() const {
-    return playerResources->GetCategory(type);
+    const auto& table = playerResources->AllResources;
+    const auto row = std::ranges::find(table, type, &PlayerResources_SO::resource::ResourceType);
+    return row != table.end() ? row->ResourceCategory : E_ResourceCategory::Food;
 }
 
 void CheatItemUI_Resource::OnAdd() {
@@ -59,9 +69,9 @@ void CheatItemUI_Resource::OnRemove() {
 }
 
 void CheatItemUI_Resource::OnApply() {
-    const auto amount = ParseAmount(input->text);
+    const auto amount = ParseAmount(input->Value());
     if (!amount)
-        return Log::Warning("Invalid input number: {}", input->text);
+        return Log::Warning("Invalid input number: {}", input->Value());
     playerResources->SetAmount(type, *amount);
     Refresh();
 }

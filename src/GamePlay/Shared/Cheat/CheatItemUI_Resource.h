@@ -1,6 +1,7 @@
 #pragma once
 
-@I PlayerResources_SO
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
+
 class Button;
 class Image;
 class InputField;

@@ -1,4 +1,10 @@
-@I CheatItemUI_Resource InputField PlayerResources_SO
+#include "GamePlay/Shared/Cheat/Cheat_ResourcePanel.h"
+
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/InputField.h"
+#include "GamePlay/Shared/Cheat/CheatItemUI_Resource.h"
+
 DESCRIBE(Cheat_ResourcePanel, Component) {
     FIELDS(playerResources, rowTemplate, content, searchInput);
 }

@@ -1,4 +1,10 @@
-@I Toggle PlayerResources_SO Base_Storeroom_InventoryManagement
+#include "GamePlay/Shared/Cheat/Cheat_ResourceStoreroomToggle.h"
+
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Toggle.h"
+#include "GamePlay/BaseBuilding/Base/Base_Storeroom_InventoryManagement.h"
+
 DESCRIBE(Cheat_ResourceStoreroomToggle, Component) {
     FIELDS(toggle, playerResources, fallbackMaxAmount);
 }

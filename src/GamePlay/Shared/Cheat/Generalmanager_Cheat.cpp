@@ -1,4 +1,8 @@
-@I LaunchSettings
+#include "GamePlay/Shared/Cheat/Generalmanager_Cheat.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Services/LaunchSettings.h"
+
 DESCRIBE(Generalmanager_Cheat, Component) {
     FIELDS(IsCheatActive, CheatCanvasPrefab);
 }

@@ -1,4 +1,10 @@
-@I LinkOpener LaunchSettings Log Service
+#include "GamePlay/Shared/QuoralIntent/QuoralUtils.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Service.h"
+#include "Engine/Services/LaunchSettings.h"
+#include "Engine/Services/LinkOpener.h"
+
 namespace {
 
 void OpenPage(const std::string& page) {
@@ -7,7 +13,7 @@ void OpenPage(const std::string& page) {
 
 std::string WebPageUrl() {
     const LaunchSettings& settings = Service<LaunchSettings>();
-    return "https://" + settings.storeHost + "/app/" + settings.packageId;
+    return settings.storeHost + "/app/" + settings.packageId;
 }
 
 } // namespace

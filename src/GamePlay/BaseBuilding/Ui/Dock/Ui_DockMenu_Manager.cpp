@@ -1,4 +1,14 @@
-@I Animator DockMenuCloseRequested_EventSo DockMenuOpenRequested_EventSo EnumSo_DockMenu PlayAudio Ui_ButtonAnimationController Ui_Dock_ActivenessState Ui_DockMenu_PanelCarousel
+#include "GamePlay/BaseBuilding/Ui/Dock/Ui_DockMenu_Manager.h"
+
+#include "DataAssets/Shared/CustomEvent/Channels.h"
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Ui/Dock/Ui_DockMenu_PanelCarousel.h"
+#include "GamePlay/BaseBuilding/Ui/Dock/Ui_Dock_ActivenessState.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ButtonAnimationController.h"
+#include "GamePlay/Shared/Audio/PlayAudio.h"
+
 DESCRIBE(Ui_DockMenu_Manager, Component) {
     FIELDS(panelsList, panelContainer, panelCarousel, buttonAnimationController, dockMenuOpenRequestedEvent,
            dockMenuCloseRequestedEvent, slideUpPanel, slideUpAnimator, slideUpPlayAudio, openAnimationStateName,
@@ -39,7 +49,7 @@ void Ui_DockMenu_Manager::OpenPanel(const Ref<EnumSo_DockMenu>& panelType) {
     if (currentPanelIndex < 0) {
         slideUpPanel->SetActive(true);
         if (!openAnimationStateName.empty())
-            slideUpAnimator->Play(openAnimationStateName, 0);
+            slideUpAnimator->Play(openAnimationStateName);
     }
     OpenSlideUpPanel(index);
 }
@@ -63,13 +73,13 @@ void Ui_DockMenu_Manager::ClosePanel() {
     buttonAnimationController->ClearSelection();
     slideUpPlayAudio->Play();
     if (!closeAnimationStateName.empty())
-        return slideUpAnimator->Play(closeAnimationStateName, 0);
+        return slideUpAnimator->Play(closeAnimationStateName);
     OnSlideUpClosed();
     slideUpPanel->SetActive(false);
 }
 
 bool Ui_DockMenu_Manager::IsClosing() const {
-    return slideUpPanel->IsActive() && slideUpAnimator && slideUpAnimator->IsInState(closeAnimationStateName);
+    return slideUpPanel->IsActive() && slideUpAnimator && slideUpAnimator->CurrentState() == closeAnimationStateName;
 }
 
 void Ui_DockMenu_Manager::OnSlideUpClosed() {

@@ -1,4 +1,8 @@
-@I RectMask
+#include "GamePlay/BaseBuilding/Ui/Dock/Ui_DockMenu_PanelCarousel.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/RectMask.h"
+
 DESCRIBE(Ui_DockMenu_PanelCarousel, Component) {
     FIELDS(snapDuration, commitThresholdRatio, edgeResistance, snapEase);
 }
@@ -121,9 +125,9 @@ void Ui_DockMenu_PanelCarousel::SnapTo(int target) {
         pages.previewSelection(target);
     }
     pendingAnimateTarget = target;
-    activeTween = Tween::To(this, dragOffset, offset, snapDuration, [this](float value) { MoveTrack(value); })
-                      .SetEase(snapEase)
-                      .OnComplete([this, target] { Settle(target); });
+    activeTween = Tween::Between(this, dragOffset, offset, snapDuration, [this](float value) { MoveTrack(value); })
+                      .Eased(snapEase)
+                      .OnComplete(this, [this, target] { Settle(target); });
 }
 
 void Ui_DockMenu_PanelCarousel::Settle(int index) {

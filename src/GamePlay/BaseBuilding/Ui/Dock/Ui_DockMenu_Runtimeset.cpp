@@ -1,4 +1,8 @@
-@I SoCommand_UiPanels
+#include "GamePlay/BaseBuilding/Ui/Dock/Ui_DockMenu_Runtimeset.h"
+
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "Engine/Assets/Describe.h"
+
 DESCRIBE(Ui_DockMenu_Runtimeset, Component) {
     FIELDS(soCommand_UiPanels, TasksButton, InventoryButton, WordGameButton, ShopButton);
 }

@@ -1,4 +1,11 @@
-@I Canvas Input ScreenSpace Ui_DockMenu_Manager
+#include "GamePlay/BaseBuilding/Ui/Dock/Ui_DockMenu_SwipeDetector.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/ScreenSpace.h"
+#include "GamePlay/BaseBuilding/Ui/Dock/Ui_DockMenu_Manager.h"
+
 DESCRIBE(Ui_DockMenu_SwipeDetector, Component) {
     FIELDS(SlideUpPanel, dockMenuManager, swipeAreas, horizontalDragStartThreshold);
 }
@@ -17,7 +24,7 @@ void Ui_DockMenu_SwipeDetector::OnFrame() {
     const auto& touch = Input::PrimaryTouch();
     if (touch.pressedThisFrame)
         Press(touch.position);
-    if (isPressed && touch.isPressed)
+    if (isPressed && touch.held)
         ProcessDrag(touch.position);
     if (isPressed && touch.releasedThisFrame)
         Release();

@@ -1,4 +1,13 @@
-@I Button EnumSo_DockMenu SoCommand_Player SoCommand_PlayerPrefs SavedSwitch Ui_ButtonAnimationController
+#include "GamePlay/BaseBuilding/Ui/Dock/Ui_Dock_ActivenessState.h"
+
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_PlayerPrefs.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Button.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/SavedSwitch.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ButtonAnimationController.h"
+
 DESCRIBE(Ui_Dock_ActivenessState, Component) {
     FIELDS(key, soCommand_PlayerPrefs, soCommand_Player, panelTypeSo, activeByDefault, targetButton,
            buttonAnimationController, activeStateName, inactiveStateName);
@@ -44,7 +53,17 @@ void Ui_Dock_ActivenessState::ClearTutorialRestriction() {
 
 void Ui_Dock_ActivenessState::RefreshState() {
     if (targetButton)
-        targetButton->interactable = IsInteractable();
+        targetButton->SetInteractable(IsInteractable());
     if (buttonAnimationController)
-        buttonAnimationController->PlayStateForPanel(panelTypeSo, isAvailable ? activeStateName : inactiveStateName);
+        PlayAvailabilityState();
+}
+
+// The button of the open page keeps its chosen look for as long as that page is available.
+void Ui_Dock_ActivenessState::PlayAvailabilityState() {
+    if (buttonAnimationController->IsSelected(panelTypeSo)) {
+        if (isAvailable)
+            return;
+        buttonAnimationController->ClearSelection();
+    }
+    buttonAnimationController->PlayStateForPanel(panelTypeSo, isAvailable ? activeStateName : inactiveStateName);
 }

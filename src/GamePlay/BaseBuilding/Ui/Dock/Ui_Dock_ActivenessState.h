@@ -44,6 +44,7 @@ protected:
 
 private:
     void RefreshState();
+    void PlayAvailabilityState();
 
     bool isAvailable = false;
     bool tutorialRestrictionActive = false;

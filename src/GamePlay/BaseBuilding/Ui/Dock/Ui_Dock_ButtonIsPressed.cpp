@@ -1,4 +1,8 @@
-@I Button
+#include "GamePlay/BaseBuilding/Ui/Dock/Ui_Dock_ButtonIsPressed.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Button.h"
+
 DESCRIBE(Ui_Dock_ButtonIsPressed, Component) {
     OPERATIONS(Press, ResetPressed);
 }

@@ -1,4 +1,12 @@
-@I BaseSelected_EventSo DockMenuOpenRequested_EventSo EnumSo_DockMenu BaseSelectionUiIntent Base_DataContainer Base_Storeroom_InventoryManagement
+#include "GamePlay/BaseBuilding/Ui/Dock/Ui_OpenInventoryOnInventoryBaseSelected.h"
+
+#include "DataAssets/Shared/CustomEvent/Channels.h"
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
+#include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
+#include "GamePlay/BaseBuilding/Base/Base_Storeroom_InventoryManagement.h"
+#include "GamePlay/BaseBuilding/Selection/BaseSelectionUiIntent.h"
+
 DESCRIBE(Ui_OpenInventoryOnInventoryBaseSelected, Component) {
     FIELDS(baseSelectedEvent, dockMenuOpenRequestedEvent, inventoryPanelType);
 }

@@ -1,4 +1,11 @@
-@I Animator PlayAudio Ui_ButtonAnimationController Ui_DockMenu_Manager
+#include "GamePlay/BaseBuilding/Ui/Dock/Ui_Slideup_Close.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Ui/Dock/Ui_DockMenu_Manager.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ButtonAnimationController.h"
+#include "GamePlay/Shared/Audio/PlayAudio.h"
+
 DESCRIBE(Ui_Slideup_Close, Component) {
     FIELDS(buttonAnimationController, animator, slideUpPlayAudio);
     OPERATIONS(CloseSlideUpPanel);
@@ -10,8 +17,11 @@ DESCRIBE(Ui_Slideup_CloseAnimationEvent, Component) {
 }
 
 void Ui_Slideup_Close::CloseSlideUpPanel() {
+    constexpr std::string_view closeState = "DockMenu_Close";
+    if (animator->CurrentState() == closeState)
+        return;
     slideUpPlayAudio->Play();
-    animator->Play("DockMenu_Close");
+    animator->Play(closeState);
     buttonAnimationController->SetAllButtonsToNormal();
 }
 

@@ -1,6 +1,8 @@
+#include "GamePlay/BaseBuilding/Ui/ResourceBar/MotivationCredit.h"
+
 #include <algorithm>
 #include <cmath>
-@I
+
 MotivationCredit CreditForTimeAway(double remaining, double secondsAway, double step, int room) {
     const auto countdown = [step](double seconds) { return static_cast<float>(std::clamp(seconds, 1.0, step)); };
     const double overshoot = secondsAway - remaining;

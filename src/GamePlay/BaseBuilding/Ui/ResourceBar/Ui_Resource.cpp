@@ -1,4 +1,12 @@
-@I PlayerResources_SO EnumSo_ResourceType Slider Text Ui_Resource_SaveLoadMotivationProgress
+#include "GamePlay/BaseBuilding/Ui/ResourceBar/Ui_Resource.h"
+
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Slider.h"
+#include "Engine/Ui/Text.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceBar/Ui_Resource_SaveLoadMotivationProgress.h"
+
 DESCRIBE(Ui_Resource, Component) {
     FIELDS(playerResources, resourceType_Coin, resourceType_Gem, resourceType_Motivation, Coin_text, Gem_text, slider,
            motivationTimerSystem, go_TimerParent, text_MotivationTimer, text_Motivation);
@@ -17,17 +25,17 @@ void Ui_Resource::OnAfterFrame() {
 }
 
 void Ui_Resource::OnUpdateResourceToUi() {
-    Coin_text->SetText(std::to_string(playerResources->GetAmount(resourceType_Coin)));
-    Gem_text->SetText(std::to_string(playerResources->GetAmount(resourceType_Gem)));
+    Coin_text->SetText(std::to_string(playerResources->NewGetAmount(resourceType_Coin)));
+    Gem_text->SetText(std::to_string(playerResources->NewGetAmount(resourceType_Gem)));
 
-    const int motivation = playerResources->GetAmount(resourceType_Motivation);
+    const int motivation = playerResources->NewGetAmount(resourceType_Motivation);
     shownLimit = MotivationLimit();
     slider->SetValue(Clamp01(static_cast<float>(motivation) / static_cast<float>(shownLimit)));
     text_Motivation->SetText(fmt::format("{} / {}", motivation, shownLimit));
 }
 
 void Ui_Resource::SetTextTimer() {
-    if (playerResources->GetAmount(resourceType_Motivation) >= MotivationLimit())
+    if (playerResources->NewGetAmount(resourceType_Motivation) >= MotivationLimit())
         return go_TimerParent->SetActive(false);
     if (!motivationTimerSystem)
         return;

@@ -1,4 +1,8 @@
-@I SoCommand_UiPanels
+#include "GamePlay/BaseBuilding/Ui/ResourceBar/Ui_ResourcePanel_Motivation.h"
+
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "Engine/Assets/Describe.h"
+
 DESCRIBE(Ui_ResourcePanel_Motivation, Component) {
     FIELDS(soCommand_UiPanels);
 }

@@ -1,6 +1,14 @@
+#include "GamePlay/BaseBuilding/Ui/ResourceBar/Ui_Resource_SaveLoadMotivationProgress.h"
+
 #include <charconv>
 
-@I PlayerResources_SO EnumSo_ResourceType EnumSo_Base SoCommand_BaseRegistry Preferences MotivationCredit
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseRegistry.h"
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Services/Preferences.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceBar/MotivationCredit.h"
+
 DESCRIBE(Ui_Resource_SaveLoadMotivationProgress, Component) {
     FIELDS(playerResources, motivationType, fallbackStepTime, maxTrustedOfflineSeconds, mosque, soCommand_BaseRegistry);
 }
@@ -99,7 +107,7 @@ void Ui_Resource_SaveLoadMotivationProgress::ValidateTimerState() {
 }
 
 int Ui_Resource_SaveLoadMotivationProgress::Room() const {
-    return SaturateToInt(std::int64_t{GetMax()} - playerResources->GetAmount(motivationType));
+    return SaturateToInt(std::int64_t{GetMax()} - playerResources->NewGetAmount(motivationType));
 }
 
 void Ui_Resource_SaveLoadMotivationProgress::SaveProgress() {

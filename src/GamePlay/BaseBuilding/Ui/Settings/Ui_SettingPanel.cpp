@@ -1,4 +1,8 @@
-@I QuoralUtils
+#include "GamePlay/BaseBuilding/Ui/Settings/Ui_SettingPanel.h"
+
+#include "Engine/Assets/Describe.h"
+#include "GamePlay/Shared/QuoralIntent/QuoralUtils.h"
+
 DESCRIBE(Ui_SettingPanel, Component) {
     OPERATIONS(RateApp, OpenAppPage, OpenAppPageAndDownload, OpenDeveloperApps, CheckForUpdate);
 }

@@ -1,4 +1,11 @@
-@I Slider Toggle SoCommand_Player SoCommand_SetAudioMixer
+#include "GamePlay/BaseBuilding/Ui/Settings/Ui_Setting_Audio.h"
+
+#include "DataAssets/Shared/Audio/SoCommand_SetAudioMixer.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Slider.h"
+#include "Engine/Ui/Toggle.h"
+
 DESCRIBE(Ui_Setting_Audio, Component) {
     FIELDS(soCommand_Player, soCommand_SetAudioMixer, panelRoot, slider_SFX, toggle_SFX, slider_Music, toggle_Music);
     OPERATIONS(Open, TogglePanel, Close);
@@ -41,8 +48,8 @@ void Ui_Setting_Audio::RefreshUi() {
 }
 
 void Ui_Setting_Audio::RefreshSliderInteractable() {
-    slider_SFX->interactable = soCommand_SetAudioMixer->sfxEnabled;
-    slider_Music->interactable = soCommand_SetAudioMixer->musicEnabled;
+    slider_SFX->SetInteractable(soCommand_SetAudioMixer->sfxEnabled);
+    slider_Music->SetInteractable(soCommand_SetAudioMixer->musicEnabled);
 }
 
 void Ui_Setting_Audio::OnSfxVolumeChanged(float volume) {

@@ -1,4 +1,9 @@
-@I SoCommand_UiPanels UIAPanel
+#include "GamePlay/BaseBuilding/Ui/Shell/Canvas_UiPanelsFiller.h"
+
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "Engine/Assets/Describe.h"
+#include "UIAnimation/UIAPanel.h"
+
 DESCRIBE(Canvas_UiPanelsFiller, Component) {
     FIELDS(soCommand_UiPanels, ShowCosItemPanel, Resources, Setting, UpgradePanel, UpgradeMosquePanel, showCosPanel,
            ShowItemPanel, CollectGeneratedResourcesPanel, ResourceMakerPanel, ResourceMakerPanel_Simple,

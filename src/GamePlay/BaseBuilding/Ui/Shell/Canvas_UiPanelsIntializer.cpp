@@ -1,28 +1,40 @@
-@I SoCommand_UiPanels
+#include "GamePlay/BaseBuilding/Ui/Shell/Canvas_UiPanelsIntializer.h"
+
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "Engine/Assets/Describe.h"
+
 DESCRIBE(Canvas_UiPanelsIntializer, Component) {
     FIELDS(soCommand_UiPanels);
     OPERATIONS(resourcePanel, shopPanel, settingPanel, baseSelected);
 }
 
+namespace {
+
+void Switch(const Ref<GameObject>& panel, bool isOn) {
+    if (panel)
+        panel->SetActive(isOn);
+}
+
+} // namespace
+
 void Canvas_UiPanelsIntializer::resourcePanel() {
-    soCommand_UiPanels->Resources->SetActive(true);
+    Switch(soCommand_UiPanels->Resources, true);
 }
 
 void Canvas_UiPanelsIntializer::shopPanel() {
-    soCommand_UiPanels->ShopPanel->SetActive(true);
+    Switch(soCommand_UiPanels->ShopPanel, true);
 }
 
 void Canvas_UiPanelsIntializer::settingPanel() {
-    soCommand_UiPanels->Setting->SetActive(true);
+    Switch(soCommand_UiPanels->Setting, true);
 }
 
 void Canvas_UiPanelsIntializer::baseSelected() {
     const SoCommand_UiPanels& panels = *soCommand_UiPanels;
-    panels.IntialOptionPanel->SetActive(false);
-    if (panels.Button_OpenCosItemPanel)
-        panels.Button_OpenCosItemPanel->SetActive(false);
-    panels.ShowCosItemPanel->SetActive(false);
-    panels.showCosPanel->SetActive(false);
-    panels.ShowItemPanel->SetActive(false);
-    panels.CollectGeneratedResourcesPanel->SetActive(false);
+    Switch(panels.IntialOptionPanel, false);
+    Switch(panels.Button_OpenCosItemPanel, false);
+    Switch(panels.ShowCosItemPanel, false);
+    Switch(panels.showCosPanel, false);
+    Switch(panels.ShowItemPanel, false);
+    Switch(panels.CollectGeneratedResourcesPanel, false);
 }

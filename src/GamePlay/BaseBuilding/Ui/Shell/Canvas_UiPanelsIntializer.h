@@ -4,7 +4,7 @@
 
 class SoCommand_UiPanels;
 
-// Shortcuts for callback lists that show or hide groups of panels.
+// Shortcuts for callback lists that show or hide groups of panels. One that is not registered is skipped.
 class Canvas_UiPanelsIntializer : public Component {
 public:
     Ref<SoCommand_UiPanels> soCommand_UiPanels;

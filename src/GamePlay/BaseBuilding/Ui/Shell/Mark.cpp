@@ -1,4 +1,11 @@
-@I Camera Canvas ScreenSpace Collider
+#include "GamePlay/BaseBuilding/Ui/Shell/Mark.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Input/Collider.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/ScreenSpace.h"
+
 DESCRIBE(Mark, Component) {}
 
 namespace {

@@ -1,4 +1,11 @@
-@I Animator Canvas ScreenSpace Ui_Alert_PointerPositionTracker
+#include "GamePlay/BaseBuilding/Ui/Shell/Ui_AlertPanel.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/ScreenSpace.h"
+#include "GamePlay/BaseBuilding/Ui/Shell/Ui_Alert_PointerPositionTracker.h"
+
 DESCRIBE(Ui_AlertPanel, Component) {
     FIELDS(animator, rectTransformTarget, targetObjects);
     OPERATIONS(CloseTargets);

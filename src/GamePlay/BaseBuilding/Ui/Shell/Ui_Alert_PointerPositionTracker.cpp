@@ -1,4 +1,8 @@
-@I Input
+#include "GamePlay/BaseBuilding/Ui/Shell/Ui_Alert_PointerPositionTracker.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Input/Input.h"
+
 DESCRIBE(Ui_Alert_PointerPositionTracker, Component) {}
 
 void Ui_Alert_PointerPositionTracker::CapturePointerPressPosition() {

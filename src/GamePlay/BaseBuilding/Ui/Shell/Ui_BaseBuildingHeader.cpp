@@ -1,4 +1,8 @@
-@I Screen
+#include "GamePlay/BaseBuilding/Ui/Shell/Ui_BaseBuildingHeader.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Render/Screen.h"
+
 DESCRIBE(Ui_BaseBuildingHeader, Component) {
     FIELDS(rectTransform);
 }

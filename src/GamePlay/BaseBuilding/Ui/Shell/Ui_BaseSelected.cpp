@@ -1,4 +1,11 @@
-@I SoCommand_UiPanels BaseSelected_EventSo BaseSelectionUiIntent Base_DataContainer
+#include "GamePlay/BaseBuilding/Ui/Shell/Ui_BaseSelected.h"
+
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "DataAssets/Shared/CustomEvent/Channels.h"
+#include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
+#include "GamePlay/BaseBuilding/Selection/BaseSelectionUiIntent.h"
+
 DESCRIBE(Ui_BaseSelected, Component) {
     FIELDS(BaseSelectedEvent, soCommand_UiPanels);
 }

@@ -1,4 +1,8 @@
-@I SoCommand_UiPanels
+#include "GamePlay/BaseBuilding/Ui/Shell/Ui_BlackBackgroundController.h"
+
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "Engine/Assets/Describe.h"
+
 DESCRIBE(Ui_BlackBackgroundController, Component) {
     FIELDS(soCommand_UiPanels);
 }

@@ -1,4 +1,9 @@
-@I Screen CanvasScaler
+#include "GamePlay/BaseBuilding/Ui/Shell/Ui_CanvasAspectRatioHandler.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Ui/CanvasScaler.h"
+
 DESCRIBE(Ui_CanvasAspectRatioHandler, Component) {
     FIELDS(canvasScaler, reversed, match);
 }

@@ -1,4 +1,11 @@
-@I Input ScreenSpace Mark SoCommand_Player
+#include "GamePlay/BaseBuilding/Ui/Shell/Ui_CloseOnOutsideTouch.h"
+
+#include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Ui/ScreenSpace.h"
+#include "GamePlay/BaseBuilding/Ui/Shell/Mark.h"
+
 DESCRIBE(Ui_CloseOnOutsideTouch_, Component) {
     FIELDS(targetObject, cachedRectTransform, vantorEvent, soCommand_Player);
 }

@@ -1,4 +1,7 @@
-@I SoCommand_PlayerPrefs
+#include "GamePlay/BaseBuilding/Ui/Widgets/SavedSwitch.h"
+
+#include "DataAssets/Shared/SoCommand/SoCommand_PlayerPrefs.h"
+
 namespace {
 
 std::string SaveKey(std::string_view key) {

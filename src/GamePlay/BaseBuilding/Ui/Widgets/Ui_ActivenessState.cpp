@@ -1,4 +1,10 @@
-@I SoCommand_PlayerPrefs SavedSwitch GeneralManager_Tutorial
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ActivenessState.h"
+
+#include "DataAssets/Shared/SoCommand/SoCommand_PlayerPrefs.h"
+#include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/SavedSwitch.h"
+#include "GamePlay/Shared/Tutorial/GeneralManager_Tutorial.h"
+
 DESCRIBE(Ui_ActivenessState, Component) {
     FIELDS(key, soCommand_PlayerPrefs, targetObject);
     OPERATIONS(Activeness);

@@ -1,4 +1,10 @@
-@I Animator Button EnumSo_DockMenu
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ButtonAnimationController.h"
+
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Button.h"
+
 DESCRIBE(Ui_ButtonAnimationController, Component) {
     FIELDS(buttons, selectedStateName, deselectedStateName);
     OPERATIONS(SelectButtonByIndex, SelectByPanel, ClearSelection, SetAllButtonsToNormal);
@@ -8,6 +14,10 @@ void Ui_ButtonAnimationController::OnCreated() {
     for (int index = 0; index < std::ssize(buttons); ++index)
         if (const auto& button = buttons[index].button)
             button->Clicked.Add(this, [this, index] { SelectButtonByIndex(index); });
+}
+
+bool Ui_ButtonAnimationController::IsSelected(const Ref<EnumSo_DockMenu>& panelType) const {
+    return selectedButton >= 0 && selectedButton == IndexOf(panelType);
 }
 
 void Ui_ButtonAnimationController::SelectButtonByIndex(int index) {
@@ -39,5 +49,5 @@ int Ui_ButtonAnimationController::IndexOf(const Ref<EnumSo_DockMenu>& panelType)
 
 void Ui_ButtonAnimationController::PlayState(int index, const std::string& stateName) {
     if (index >= 0 && buttons[index].animator && !stateName.empty())
-        buttons[index].animator->Play(stateName, 0);
+        buttons[index].animator->Play(stateName);
 }

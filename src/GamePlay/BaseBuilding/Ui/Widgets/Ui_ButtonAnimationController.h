@@ -24,6 +24,7 @@ public:
 
     // -1 for none.
     int SelectedButton() const { return selectedButton; }
+    bool IsSelected(const Ref<EnumSo_DockMenu>& panelType) const;
     // An index outside the group is ignored.
     void SelectButtonByIndex(int index);
     // False when no button opens that page.

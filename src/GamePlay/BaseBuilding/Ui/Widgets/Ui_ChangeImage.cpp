@@ -1,4 +1,8 @@
-@I Image
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ChangeImage.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Image.h"
+
 DESCRIBE(Ui_ChangeImage, Component) {
     FIELDS(image);
     OPERATIONS(ChangeImage);

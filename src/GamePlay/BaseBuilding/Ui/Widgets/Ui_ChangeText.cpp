@@ -1,4 +1,8 @@
-@I Text
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ChangeText.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Text.h"
+
 DESCRIBE(Ui_ChangeText, Component) {
     FIELDS(_text);
     OPERATIONS(ChangeText);

@@ -1,4 +1,12 @@
-@I Animator Image Text Layout Ui_ProducerSelector
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_CostCards.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Layout.h"
+#include "Engine/Ui/Text.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ProducerSelector.h"
+
 DESCRIBE(Ui_CostCards, Component) {
     FIELDS(ui_ProducerSelector, imager_Resource, text_Number, animator);
 }
@@ -21,8 +29,7 @@ void Ui_CostCards::PlayEnoughState(bool hasEnough) {
     if (!animator || !animator->IsActiveAndEnabled())
         return;
     animator->SetBool("HasEnough", hasEnough);
-    animator->Play(hasEnough ? "Enough" : "NotEnough", 0);
-    animator->Update(0);
+    animator->Play(hasEnough ? "Enough" : "NotEnough");
 }
 
 void Ui_CostCards::Show(const std::string& text, const Ref<Sprite>& sprite) {

@@ -1,10 +1,15 @@
-@I Button Image
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_DelayToActiveButton.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
+
 DESCRIBE(Ui_DelayToActiveButton, Component) {
     FIELDS(delay, button, image_loadbar);
 }
 
 void Ui_DelayToActiveButton::OnFirstFrame() {
-    button->interactable = false;
+    button->SetInteractable(false);
     image_loadbar->fillAmount = 0;
     DrainBar();
 }
@@ -17,5 +22,5 @@ Routine Ui_DelayToActiveButton::DrainBar() {
         co_await NextFrame();
     }
     image_loadbar->Owner().SetActive(false);
-    button->interactable = true;
+    button->SetInteractable(true);
 }

@@ -13,4 +13,7 @@ public:
     void PlayClosePanelAnimation();
     // For the last event of the closing animation.
     void Deactive() { Owner().SetActive(false); }
+
+private:
+    void Enter(std::string_view state);
 };

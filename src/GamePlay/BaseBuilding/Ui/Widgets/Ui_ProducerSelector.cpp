@@ -1,4 +1,10 @@
-@I SoCommand_Player SoCommand_BaseRegistry EnumSo_ResourceType
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ProducerSelector.h"
+
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseRegistry.h"
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
+#include "Engine/Assets/Describe.h"
+
 DESCRIBE(Ui_ProducerSelector, Component) {
     FIELDS(soCommand_Player, soCommand_BaseRegistry, EnumSo_ResourceType);
     OPERATIONS(SelectProducer);
