@@ -19,7 +19,8 @@ std::unique_ptr<Interface> Choose(bool offline) {
 Launch::Launch(ContentFiles& content, Clock& clock, LaunchOptions launchOptions)
     : options(std::move(launchOptions)), saveFile(options.dataDir), preferences(saveFile),
       network(Choose<Network, OfflineNetwork, CurlNetwork>(options.offline)),
-      links(Choose<LinkOpener, LoggingLinkOpener, DesktopLinkOpener>(options.offline)), runtime(content, clock, options.seed) {
+      links(Choose<LinkOpener, LoggingLinkOpener, DesktopLinkOpener>(options.offline)),
+      runtime(content, clock, options.seed) {
     options.settings.version = VERDMOOR_VERSION;
     Provide<LaunchSettings>(options.settings);
     Provide<Preferences>(preferences);

@@ -20,16 +20,17 @@ void Ui_DockMenu_Manager::OnCreated() {
     buildPanelActivenessStates();
     if (!panelCarousel)
         panelCarousel = GetComponent<Ui_DockMenu_PanelCarousel>();
-    panelCarousel->Initialize(panelContainer, {
-        .getOrCreatePanel = [this](int index) { return GetOrCreatePanel(index); },
-        .destroyPanel = [this](int index) { DestroyPanelInstance(index); },
-        .getCurrentIndex = [this] { return currentPanelIndex; },
-        .getPanelCount = [this] { return PanelCount(); },
-        .getPreviousIndex = [this](int index) { return GetPreviousAvailableIndex(index); },
-        .getNextIndex = [this](int index) { return GetNextAvailableIndex(index); },
-        .setCurrentIndex = [this](int index) { SetCurrentPanelIndex(index); },
-        .previewSelection = [this](int index) { SyncDockButtons(index); },
-    });
+    panelCarousel->Initialize(panelContainer,
+                              {
+                                  .getOrCreatePanel = [this](int index) { return GetOrCreatePanel(index); },
+                                  .destroyPanel = [this](int index) { DestroyPanelInstance(index); },
+                                  .getCurrentIndex = [this] { return currentPanelIndex; },
+                                  .getPanelCount = [this] { return PanelCount(); },
+                                  .getPreviousIndex = [this](int index) { return GetPreviousAvailableIndex(index); },
+                                  .getNextIndex = [this](int index) { return GetNextAvailableIndex(index); },
+                                  .setCurrentIndex = [this](int index) { SetCurrentPanelIndex(index); },
+                                  .previewSelection = [this](int index) { SyncDockButtons(index); },
+                              });
 }
 
 void Ui_DockMenu_Manager::OnEnabled() {

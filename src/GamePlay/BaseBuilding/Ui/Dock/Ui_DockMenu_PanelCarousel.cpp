@@ -92,7 +92,8 @@ void Ui_DockMenu_PanelCarousel::LayOut(std::vector<int> indices, int inView) {
 
 void Ui_DockMenu_PanelCarousel::LayoutPanelAt(GameObject& page, float x) const {
     page.SetParent(pagesTrack);
-    page.transform = {.position = {x, 0}, .size = {pageWidth, 0}, .anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}};
+    page.transform = {
+        .position = {x, 0}, .size = {pageWidth, 0}, .anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}};
     page.SetActive(true);
 }
 

@@ -31,7 +31,8 @@ void Ui_DockMenu_SwipeDetector::OnFrame() {
 }
 
 void Ui_DockMenu_SwipeDetector::Press(Vec2 position) {
-    isPressed = std::ranges::any_of(swipeAreas, [&](const SwipeArea& area) { return area.rect && ContainsScreenPoint(*area.rect, position); });
+    isPressed = std::ranges::any_of(
+        swipeAreas, [&](const SwipeArea& area) { return area.rect && ContainsScreenPoint(*area.rect, position); });
     horizontalDragActive = false;
     startPosition = lastPosition = position;
 }

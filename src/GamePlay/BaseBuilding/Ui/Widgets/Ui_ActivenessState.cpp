@@ -27,7 +27,7 @@ void Ui_ActivenessState::Activeness(bool state) {
 
 void Ui_ActivenessState::showState() {
     const auto tutorial = Scene::Find<GeneralManager_Tutorial>();
-    if (!tutorial || tutorial->IsOver())
+    if (!tutorial || !tutorial->IsRunning())
         return Log::Info("tutorial is over the{} Is active.", Owner().name);
     targetObject->SetActive(SavedSwitch::Load(*soCommand_PlayerPrefs, key).value_or(false));
 }

@@ -34,7 +34,8 @@ bool Ui_ButtonAnimationController::SelectByPanel(const Ref<EnumSo_DockMenu>& pan
     return index >= 0;
 }
 
-void Ui_ButtonAnimationController::PlayStateForPanel(const Ref<EnumSo_DockMenu>& panelType, const std::string& stateName) {
+void Ui_ButtonAnimationController::PlayStateForPanel(const Ref<EnumSo_DockMenu>& panelType,
+                                                     const std::string& stateName) {
     PlayState(IndexOf(panelType), stateName);
 }
 

@@ -19,7 +19,8 @@ void Ui_CostCards::Initialize(int number, const Ref<Sprite>& sprite, const Ref<E
     Initialize(std::to_string(number), sprite, resourceType);
 }
 
-void Ui_CostCards::Initialize(const std::string& text, const Ref<Sprite>& sprite, const Ref<EnumSo_ResourceType>& resourceType) {
+void Ui_CostCards::Initialize(const std::string& text, const Ref<Sprite>& sprite,
+                              const Ref<EnumSo_ResourceType>& resourceType) {
     Show(text, sprite);
     if (ui_ProducerSelector)
         ui_ProducerSelector->EnumSo_ResourceType = resourceType;
