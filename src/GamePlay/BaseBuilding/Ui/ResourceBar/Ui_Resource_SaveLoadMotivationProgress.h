@@ -16,7 +16,7 @@ public:
     // Seconds; used when the store's step is not positive.
     float fallbackStepTime = 300;
     // A longer absence is credited with nothing.
-    double maxTrustedOfflineSeconds = 86400;
+    float maxTrustedOfflineSeconds = 86400;
 
     // The base that sets the limit and the step. Nothing is credited or saved before it stands.
     Ref<EnumSo_Base> mosque;

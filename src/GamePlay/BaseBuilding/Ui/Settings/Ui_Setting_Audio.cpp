@@ -40,16 +40,16 @@ void Ui_Setting_Audio::Close() {
 }
 
 void Ui_Setting_Audio::RefreshUi() {
-    slider_SFX->SetValueWithoutNotify(soCommand_SetAudioMixer->sfxVolume);
-    toggle_SFX->SetIsOnWithoutNotify(soCommand_SetAudioMixer->sfxEnabled);
-    slider_Music->SetValueWithoutNotify(soCommand_SetAudioMixer->musicVolume);
-    toggle_Music->SetIsOnWithoutNotify(soCommand_SetAudioMixer->musicEnabled);
+    slider_SFX->SetValueWithoutNotify(soCommand_SetAudioMixer->SfxVolume());
+    toggle_SFX->SetIsOnWithoutNotify(soCommand_SetAudioMixer->SfxEnabled());
+    slider_Music->SetValueWithoutNotify(soCommand_SetAudioMixer->MusicVolume());
+    toggle_Music->SetIsOnWithoutNotify(soCommand_SetAudioMixer->MusicEnabled());
     RefreshSliderInteractable();
 }
 
 void Ui_Setting_Audio::RefreshSliderInteractable() {
-    slider_SFX->SetInteractable(soCommand_SetAudioMixer->sfxEnabled);
-    slider_Music->SetInteractable(soCommand_SetAudioMixer->musicEnabled);
+    slider_SFX->SetInteractable(soCommand_SetAudioMixer->SfxEnabled());
+    slider_Music->SetInteractable(soCommand_SetAudioMixer->MusicEnabled());
 }
 
 void Ui_Setting_Audio::OnSfxVolumeChanged(float volume) {
