@@ -1,0 +1,31 @@
+#include "GamePlay/BaseBuilding/Ui/PlayersTask/Ui_TaskCard_Time.h"
+
+#include "DataAssets/Shared/SoCommand/PlayersTask/SoCommand_PlayersTask.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Text.h"
+
+DESCRIBE(Ui_TaskCard_Time, Component) {
+    FIELDS(soCommand_PlayersTask, Text_TimeRemining, timeRoot);
+}
+
+void Ui_TaskCard_Time::Show() {
+    baseTask->TimeModule.StartTimer();
+    ShowCountdown();
+}
+
+void Ui_TaskCard_Time::OnFrame() {
+    ShowCountdown();
+    if (baseTask->TimeModule.IsExpired())
+        soCommand_PlayersTask->DestroyTaskHandler(&Owner(), baseTask, baseTask->TaskType);
+}
+
+void Ui_TaskCard_Time::ShowCountdown() {
+    const TaskTimeModule& timer = baseTask->TimeModule;
+    const bool isCounting = timer.HasTimeLimit && !timer.IsExpired() && baseTask->State == TaskState::InProgress;
+    timeRoot->SetActive(isCounting);
+    if (!isCounting)
+        return;
+    const auto remaining = std::chrono::floor<std::chrono::seconds>(timer.RemainingTime());
+    if (std::exchange(shownTime, remaining) != remaining)
+        Text_TimeRemining->SetText(timer.GetRemainingTimeFormatted());
+}
