@@ -34,7 +34,8 @@ Routine Ui_TaskCard_Animator::PlayCollectThen(std::function<void()> onFinished) 
         co_return;
     animator->SetTrigger(Trigger_Collect);
     co_await NextFrame();
-    for (float waited = 0; waited < CollectStateTimeout && animator->CurrentState() != CollectState; waited += Time::Delta())
+    for (float waited = 0; waited < CollectStateTimeout && animator->CurrentState() != CollectState;
+         waited += Time::Delta())
         co_await NextFrame();
     if (animator->CurrentState() == CollectState && animator->NormalizedTime() < 1)
         co_await Seconds(animator->Length() * (1 - animator->NormalizedTime()));

@@ -17,7 +17,8 @@ void Ui_TaskCard_Spend::Show() {
         return;
     for (const SpendCost& cost : baseTask->SpendModule.GetEffectiveCosts()) {
         const Ref<Ui_CostCards> card = Instantiate(prefab_CostCard, costCardParent);
-        card->Initialize(cost.SpendAmount, playerResources_SO->GetSprite(cost.enumSo_ResourceType), cost.enumSo_ResourceType);
+        card->Initialize(cost.SpendAmount, playerResources_SO->GetSprite(cost.enumSo_ResourceType),
+                         cost.enumSo_ResourceType);
         costCards.emplace_back(card, cost);
     }
     ShowWhatIsAffordable();

@@ -50,7 +50,8 @@ bool Ui_TaskInstantiator::HasCard(const Ref<BaseTask>& task) const {
 }
 
 void Ui_TaskInstantiator::BuildCard(const Ref<BaseTask>& task) {
-    const Ref<Ui_TaskCard> card = Instantiate(task.As<UpgradeBaseTask>() ? uiCard_Building : uiCard_Simple, parentOfTasks);
+    const Ref<Ui_TaskCard> card =
+        Instantiate(task.As<UpgradeBaseTask>() ? uiCard_Building : uiCard_Simple, parentOfTasks);
     card->Owner().name = task->name;
     card->Initialize(task);
     cards.push_back(card);
