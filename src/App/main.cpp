@@ -3,10 +3,10 @@
 
 #include "App/Options.h"
 #include "Engine/Assets/ContentFiles.h"
-#include "Engine/Core/AssetFolder.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Services/Application.h"
 #include "Engine/Ui/Renderer.h"
+#include "Platform/AssetFolder.h"
 #include "Platform/Audio/OpenAlDevice.h"
 #include "Platform/DesktopEvents.h"
 #include "Platform/SystemClock.h"

@@ -35,8 +35,8 @@ refuses "--size" "$build/verdmoor" --size big
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$build/verdmoor" --data-dir "$data"
 
 # playtest knows where the button is; the window is half the logical size, and its y runs down.
-read -r x y < <(printf 'until NoticeAccept\nwait 1\ntree\n' | "$build/playtest" - |
-    awk -F'[(),]' '/NoticeAccept \(/ { print int(($2 + $5) / 4), int(960 - ($3 + $6) / 4) }')
+read -r x y < <(printf 'until AcceptNotice\nwait 1\ntree\n' | "$build/playtest" - |
+    awk -F'[(),]' '/AcceptNotice \(/ { print int(($2 + $5) / 4), int(960 - ($3 + $6) / 4) }')
 
 "$build/verdmoor" --offline --data-dir "$data" --size 540x960 2>"$data/log" &
 game=$!

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Assets/AssetLibrary.h"
-#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
+#include "Platform/AssetFolder.h"
 
 // A run of the bare engine, with no content but what the test writes.
 class Stage : public testing::Test {

@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine/Assets/ContentFiles.h"
-#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Renderer.h"
+#include "Platform/AssetFolder.h"
 #include "bench/Measure.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Core/AssetFolder.h"
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Services/Application.h"
@@ -10,6 +9,7 @@
 #include "Engine/Ui/ScreenSpace.h"
 #include "Engine/Ui/ScrollRect.h"
 #include "Engine/Ui/UiRaycast.h"
+#include "Platform/AssetFolder.h"
 #include "Platform/PngFile.h"
 #include "Platform/Window.h"
 #include "playtest/Script.h"

@@ -3,8 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Log.h"
+#include "Platform/AssetFolder.h"
 #include "playtest/Playtest.h"
 #include "playtest/Script.h"
 

@@ -1,12 +1,11 @@
 #include "Engine/Audio/AudioClip.h"
 
 #include "Engine/Assets/Describe.h"
-#include "Engine/Core/AssetFolder.h"
 
 namespace {
 
 std::unique_ptr<Asset> LoadClip(const std::string& name) {
-    const std::filesystem::path file = AssetFolder() / "sound" / (name + ".wav");
+    const std::filesystem::path file = Service<ContentFiles>().DataFolder() / "sound" / (name + ".wav");
     if (name.find('/') != std::string::npos || !std::filesystem::exists(file))
         return nullptr;
     return std::make_unique<AudioClip>(file);

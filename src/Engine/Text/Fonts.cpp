@@ -1,9 +1,12 @@
 #include "Engine/Text/Fonts.h"
 
-#include "Engine/Core/AssetFolder.h"
+#include "Engine/Assets/ContentFiles.h"
+#include "Engine/Core/Service.h"
 
-Fonts::Fonts()
-    : primary(AssetFolder() / "fonts/NotoSansArabic-Bold.ttf"), fallback(AssetFolder() / "fonts/NotoSans-Bold.ttf") {}
+Fonts::Fonts() : Fonts(Service<ContentFiles>().DataFolder()) {}
+
+Fonts::Fonts(const std::filesystem::path& dataFolder)
+    : primary(dataFolder / "fonts/NotoSansArabic-Bold.ttf"), fallback(dataFolder / "fonts/NotoSans-Bold.ttf") {}
 
 bool Fonts::Has(char32_t character) const {
     return character == U'\n' || For(character).Has(character);

@@ -6,6 +6,7 @@
 class Fonts {
 public:
     Fonts();
+    explicit Fonts(const std::filesystem::path& dataFolder);
 
     // False when the character would be drawn as an empty box.
     bool Has(char32_t character) const;

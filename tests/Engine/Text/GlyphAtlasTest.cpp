@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Text/Fonts.h"
+#include "Platform/AssetFolder.h"
 
 namespace {
 
 using Raster = GlyphAtlas::Raster;
 
 struct GlyphAtlasTest : testing::Test {
-    Fonts fonts;
+    Fonts fonts{AssetFolder()};
     const Font& font = fonts.For(U'ب');
     std::uint32_t letter = font.Shape(U"ح", 0, 1, true).front().id;
     GlyphAtlas atlas;

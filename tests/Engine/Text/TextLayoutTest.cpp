@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Text/Utf8.h"
+#include "Platform/AssetFolder.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct TextLayoutTest : testing::Test {
 
     float Width(std::string_view text) const { return MeasureText(Shape(text), 1, 1000).x; }
 
-    Fonts fonts;
+    Fonts fonts{AssetFolder()};
 };
 
 std::string Backwards(std::string_view text) {

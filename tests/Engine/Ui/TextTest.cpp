@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Assets/AssetLibrary.h"
-#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Ui/Renderer.h"
+#include "Platform/AssetFolder.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Assets/ContentFiles.h"
-#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/ScreenSpace.h"
+#include "Platform/AssetFolder.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Assets/AssetLibrary.h"
-#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
+#include "Platform/AssetFolder.h"
 #include "Platform/Audio/OpenAlDevice.h"
 #include "Support/LogLines.h"
 #include "Support/TemporaryFolder.h"

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Assets/ContentFiles.h"
-#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Render/Shader.h"
 #include "Engine/Runtime.h"
@@ -10,6 +9,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Mask.h"
 #include "Engine/Ui/Renderer.h"
+#include "Platform/AssetFolder.h"
 #include "Platform/Window.h"
 #include "Support/LogLines.h"
 
