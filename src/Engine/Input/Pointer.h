@@ -54,6 +54,8 @@ namespace Pointer {
 
 // Whether that touch was over a graphic when this frame began; also answers in the frame of its release.
 bool IsOverUi(int id);
+// Whether it came down on a graphic, wherever it is by now.
+bool BeganOverUi(int id);
 
 // The objects under a screen point, front first: graphics, then the colliders that the main camera sees.
 std::vector<Ref<GameObject>> RaycastAll(Vec2 screenPoint);

@@ -53,6 +53,11 @@ bool PointerDispatcher::IsOverUi(int id) const {
     return found != pointers.end() && found->second.overUi;
 }
 
+bool PointerDispatcher::BeganOverUi(int id) const {
+    const auto found = pointers.find(id);
+    return found != pointers.end() && found->second.beganOverUi;
+}
+
 void PointerDispatcher::Follow(const Touch& touch) {
     State& state = pointers[touch.id];
     state.event.id = touch.id;
@@ -96,6 +101,7 @@ void PointerDispatcher::Press(State& state, const Ref<GameObject>& hit) {
     state.pressed = NearestHandler<PressHandler>(hit);
     state.draggable = NearestHandler<DragHandler>(hit);
     state.mayClick = true;
+    state.beganOverUi = state.overUi;
     Send(state.pressed, &PressHandler::OnPointerDown, state.event);
 }
 
@@ -130,6 +136,10 @@ namespace Pointer {
 
 bool IsOverUi(int id) {
     return Service<PointerDispatcher>().IsOverUi(id);
+}
+
+bool BeganOverUi(int id) {
+    return Service<PointerDispatcher>().BeganOverUi(id);
 }
 
 std::vector<Ref<GameObject>> RaycastAll(Vec2 screenPoint) {

@@ -10,6 +10,7 @@ class PointerDispatcher {
 public:
     void Dispatch();
     bool IsOverUi(int id) const;
+    bool BeganOverUi(int id) const;
 
 private:
     struct State {
@@ -21,6 +22,7 @@ private:
         bool sendsEvents = false;
         bool mayClick = false;
         bool overUi = false;
+        bool beganOverUi = false;
         bool ended = false;
     };
 

@@ -10,6 +10,7 @@ class ItemPurchased_EventSo;
 class ItemSelected_EventSo;
 class PlayerResources_SO;
 class SoCommand_BaseSelected;
+class SoCommand_ItemInventoryHandler;
 class SoCommand_PlayerPrefs;
 class SoCommand_UiPanels;
 struct CosData;
@@ -24,6 +25,7 @@ public:
     // Carries Ui_ItemButton, Ui_ChangeImage and Button.
     Ref<GameObject> ItemButtonPrefab;
     Ref<SoCommand_UiPanels> soCommand_UiPanels;
+    Ref<SoCommand_ItemInventoryHandler> soCommand_ItemInventoryHandler;
     Ref<SoCommand_BaseSelected> soCommand_BaseSelected;
     Ref<SoCommand_PlayerPrefs> soCommand_PlayerPrefs;
     Ref<PlayerResources_SO> playerResources_SO;
@@ -62,7 +64,7 @@ public:
 
 private:
     void OfferPreview(const CosData& slot);
-    void DropPreviewOf(CosData& slot);
+    bool Buy();
     void SaveAsOnlyApplied(const CosData& slot);
 
     // Of the base that holds the preview, which need not be the selected one any more.

@@ -37,5 +37,5 @@ public:
 
 private:
     void OfferPreview();
-    bool Buy(ItemInventory_So& item);
+    bool Buy(const Ref<ItemInventory_So>& item);
 };

@@ -45,6 +45,4 @@ protected:
 
 private:
     void CarryDecorationsTo(Base_DataContainer& next);
-
-    bool replaced = false;
 };

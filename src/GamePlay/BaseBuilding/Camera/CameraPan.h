@@ -35,8 +35,6 @@ public:
 protected:
     void OnCreated() override;
 
-    // A panel or an interface drag has the fingers.
-    bool IsInterfaceBusy() const;
     void ClosePanelsAndDeselect();
 
     // Moves the target against this frame's finger movement, and takes that as the speed to glide on with.

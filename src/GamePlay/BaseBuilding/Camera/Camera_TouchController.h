@@ -3,6 +3,7 @@
 #include "GamePlay/BaseBuilding/Camera/CameraPan.h"
 
 class SoCommand_Player;
+struct Fingers;
 struct Touch;
 
 // The village camera: one or two fingers pan it, and a pinch zooms around its centre.
@@ -25,9 +26,6 @@ public:
     // Forgets all fingers, and any interface drag as well.
     void ForceResetTouchState();
 
-    // Held, and at a finite position.
-    static bool IsUsableTouch(const Touch& touch);
-
 protected:
     void OnFrame() override;
     void OnPaused(bool paused) override;
@@ -35,7 +33,7 @@ protected:
 
 private:
     void HandleOneFinger(const Touch& touch);
-    void HandleTwoFingers(const Touch& first, const Touch& second);
+    void HandleTwoFingers(const Fingers& fingers);
     void BeginGesture();
     void ClearFingerFlags();
     void ResetGesture();

@@ -3,6 +3,7 @@
 #include "DataAssets/Shared/Resources/ResourceTypeAndAmount.h"
 #include "Engine/Prelude.h"
 
+class SoCommand_PlayerPrefs;
 class Sprite;
 
 // Says which decoration an object is. Its saved states are keyed by the four names and numbers at the top.
@@ -25,4 +26,7 @@ public:
     // What takes its place when its base is upgraded.
     Ref<Item_DataContainer> NextItem;
     std::vector<ResourceTypeAndAmount> Cost;
+
+    // For an item that takes its slot without being bought: one that is restored, or carried over an upgrade.
+    void MarkOwnedAndApplied(SoCommand_PlayerPrefs& prefs);
 };

@@ -21,7 +21,9 @@ public:
     Ref<SoCommand_Player> soCommand_Player;
 
     // Fills the selection record and, if the player may select this base, moves the camera onto it and announces it.
-    void BaseSelected();
+    // A base behind the map's lock is never selected: the camera goes to the lock instead. Answers whether
+    // the selection went through.
+    bool BaseSelected();
 
 private:
     void FillSelectionRecord();

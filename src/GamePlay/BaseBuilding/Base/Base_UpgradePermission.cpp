@@ -1,0 +1,63 @@
+#include "GamePlay/BaseBuilding/Base/Base_UpgradePermission.h"
+
+#include "DataAssets/Shared/CustomEvent/Channels.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Render/SortingGroup.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
+#include "GamePlay/BaseBuilding/Base/Base_Mosque_HomeNeeded.h"
+#include "GamePlay/BaseBuilding/Item/Base_SpawnItem.h"
+#include "GamePlay/BaseBuilding/Item/Item_DataContainer.h"
+
+DESCRIBE(Base_UpgradePermission, Component) {
+    FIELDS(mosqueBaseName, Icon_UpgradePermission, icons, baseUpgraded_EventSo);
+}
+
+namespace {
+
+constexpr float secondsForItemsToLoad = 4;
+
+std::optional<int> HighestSortingOrder(const std::vector<Ref<Item_DataContainer>>& items) {
+    std::optional<int> highest;
+    for (const Ref<Item_DataContainer>& item : items)
+        if (const auto group = item ? item->Owner().GetComponentInChildren<SortingGroup>() : nullptr)
+            highest = std::max(highest, std::optional(group->sortingOrder));
+    return highest;
+}
+
+} // namespace
+
+void Base_UpgradePermission::OnCreated() {
+    base_DataContainer = Owner().GetComponentInParent<Base_DataContainer>();
+}
+
+void Base_UpgradePermission::OnEnabled() {
+    Listen(baseUpgraded_EventSo->OnBaseUpgraded, &Base_UpgradePermission::FollowMosque);
+    FindMosque();
+    LiftIcons();
+}
+
+void Base_UpgradePermission::FollowMosque(const Ref<Base_DataContainer>& base) {
+    if (base->BaseName == mosqueBaseName)
+        Icon_UpgradePermission->SetActive(base_DataContainer->RequirementMosqueLevel == base->BaseLevel);
+}
+
+Routine Base_UpgradePermission::FindMosque() {
+    Ref<Base_Mosque_HomeNeeded> mosque;
+    while (!mosque) {
+        mosque = Scene::Find<Base_Mosque_HomeNeeded>();
+        co_await NextFrame();
+    }
+    FollowMosque(mosque->GetComponent<Base_DataContainer>());
+}
+
+Routine Base_UpgradePermission::LiftIcons() {
+    co_await Seconds(secondsForItemsToLoad);
+    const auto highest = HighestSortingOrder(base_DataContainer->GetComponent<Base_SpawnItem>()->SpawnedItems);
+    if (!highest)
+        co_return;
+    co_await NextFrame();
+    Log::Info("in loop");
+    for (const Ref<SpriteRenderer>& icon : icons)
+        icon->sortingOrder = *highest + 1;
+}

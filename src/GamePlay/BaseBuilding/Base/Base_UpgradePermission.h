@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Prelude.h"
+
+class Base_DataContainer;
+class BaseUpgraded_EventSo;
+class SpriteRenderer;
+
+// The icon on a base whose upgrade needs exactly the mosque's present level. It sits on a child of the base.
+class Base_UpgradePermission : public Component {
+public:
+    std::string mosqueBaseName;
+    Ref<GameObject> Icon_UpgradePermission;
+    // Lifted above the base's decorations once those have been restored.
+    std::vector<Ref<SpriteRenderer>> icons;
+    Ref<BaseUpgraded_EventSo> baseUpgraded_EventSo;
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+
+private:
+    void FollowMosque(const Ref<Base_DataContainer>& base);
+    Routine FindMosque();
+    Routine LiftIcons();
+
+    Ref<Base_DataContainer> base_DataContainer;
+};

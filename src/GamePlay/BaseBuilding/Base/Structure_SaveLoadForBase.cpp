@@ -1,0 +1,50 @@
+#include "GamePlay/BaseBuilding/Base/Structure_SaveLoadForBase.h"
+
+#include "DataAssets/Shared/SoCommand/SoCommand_AdressableToLoadingIntegration.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Services/Preferences.h"
+#include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
+#include "GamePlay/Shared/AssetLoader/LoadAsset_Addressable.h"
+
+DESCRIBE(Structure_SaveLoadForBase, Component) {
+    FIELDS(baseReference, baseName, soCommand_AdressableToLoadingIntegration);
+}
+
+void Structure_SaveLoadForBase::Validate() const {
+    if (!IsOwnLevel(baseReference.key))
+        throw std::runtime_error(fmt::format("'{}' is not a level of {}", baseReference.key, baseName));
+}
+
+void Structure_SaveLoadForBase::OnCreated() {
+    soCommand_AdressableToLoadingIntegration->Register(SavedAddress());
+}
+
+void Structure_SaveLoadForBase::OnFirstFrame() {
+    if (!Prefs().HasKey(baseName))
+        Prefs().SetString(baseName, baseReference.key);
+
+    const std::string address = SavedAddress();
+    const bool isSound = IsOwnLevel(address);
+    if (!isSound)
+        Log::Error("Failed to instantiate '{}'", address);
+    Load(isSound ? address : baseReference.key);
+}
+
+void Structure_SaveLoadForBase::OnDisabled() {
+    LoadAsset_Addressable::ReleaseInstance(loadedInstance);
+}
+
+std::string Structure_SaveLoadForBase::SavedAddress() const {
+    return Prefs().GetString(baseName, baseReference.key);
+}
+
+bool Structure_SaveLoadForBase::IsOwnLevel(std::string_view address) const {
+    const Ref<GameObject> level = Assets().FindTemplate(address);
+    const auto* data = level ? level->Peek<Base_DataContainer>() : nullptr;
+    return data && data->BaseName == baseName;
+}
+
+Task<> Structure_SaveLoadForBase::Load(std::string address) {
+    loadedInstance = co_await LoadAsset_Addressable::InstantiateAsync(address, &Owner());
+    loadedInstance->GetComponent<Base_DataContainer>()->ParentStructure = &Owner();
+}

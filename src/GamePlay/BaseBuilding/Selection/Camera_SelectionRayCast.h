@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/Prelude.h"
+
+// A tap on the village goes to the plot, pen or base under the finger. The end of a pan, a pinch or a hold is no tap.
+class Camera_SelectionRayCast : public Component {
+public:
+    std::string selectableLayer;
+
+protected:
+    void OnFrame() override;
+};
