@@ -18,8 +18,10 @@
 #include "UIAnimation/UIAPanel.h"
 
 DESCRIBE(SoCommand_CosAndItemHandler, SharedAsset) {
-    FIELDS(ItemButtonPrefab, soCommand_UiPanels, soCommand_ItemInventoryHandler, soCommand_BaseSelected, soCommand_PlayerPrefs, playerResources_SO, ItemPurchased_EventSo, ItemApplied_EventSo, ItemSelected_EventSo);
-    OPERATIONS(GenerateCoseButtons, Button_ItemGameObjectGeneration, Button_RemovePreviewSelectedItem, SetBuyApplyButton_DefualtState, DeactiveBuyApplyState);
+    FIELDS(ItemButtonPrefab, soCommand_UiPanels, soCommand_ItemInventoryHandler, soCommand_BaseSelected,
+           soCommand_PlayerPrefs, playerResources_SO, ItemPurchased_EventSo, ItemApplied_EventSo, ItemSelected_EventSo);
+    OPERATIONS(GenerateCoseButtons, Button_ItemGameObjectGeneration, Button_RemovePreviewSelectedItem,
+               SetBuyApplyButton_DefualtState, DeactiveBuyApplyState);
 }
 
 namespace {
@@ -63,7 +65,7 @@ void SoCommand_CosAndItemHandler::Button_ItemButtonGeneration(const Ref<CosData>
         object->GetComponent<Ui_ChangeImage>()->ChangeImage(item->ItemSprite);
         const auto button = object->GetComponent<Ui_ItemButton>();
         button->item_DataContainer = item;
-        button->_Button->interactable = !LockImageVerification(*item);
+        button->_Button->SetInteractable(!LockImageVerification(*item));
     }
     SetBuyApplyButton_DefualtState();
 }
@@ -157,13 +159,13 @@ void SoCommand_CosAndItemHandler::SetBuyApplyButton_DefualtState() {
 }
 
 void SoCommand_CosAndItemHandler::DeactiveBuyApplyState() {
-    soCommand_UiPanels->Button_BuyItem->GetComponent<Button>()->interactable = false;
+    soCommand_UiPanels->Button_BuyItem->GetComponent<Button>()->SetInteractable(false);
     soCommand_UiPanels->Button_ApplyItem->SetActive(false);
 }
 
 void SoCommand_CosAndItemHandler::SetBuyButtonState_BaseOnCost(const std::vector<ResourceTypeAndAmount>& cost) {
     ShowBuyApply(true, false);
-    soCommand_UiPanels->Button_BuyItem->GetComponent<Button>()->interactable = !FindShortfall(*playerResources_SO, cost);
+    soCommand_UiPanels->Button_BuyItem->GetComponent<Button>()->SetInteractable(!FindShortfall(*playerResources_SO, cost));
 }
 
 void SoCommand_CosAndItemHandler::ShowBuyApply(bool buy, bool apply) {

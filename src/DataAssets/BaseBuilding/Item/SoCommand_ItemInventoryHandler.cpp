@@ -15,7 +15,8 @@
 #include "GamePlay/BaseBuilding/Ui/ItemButtons/Ui_ItemInventoryButton.h"
 
 DESCRIBE(SoCommand_ItemInventoryHandler, SharedAsset) {
-    FIELDS(AllItemInventory, soCommand_PlayerPrefs, itemCollectionPurchased_EventSo, itemCollectionApplied_EventSo, itemCollectionSelected_EventSo, soCommand_BaseSelected, soCommand_CosAndItemHandler, playerResources_SO);
+    FIELDS(AllItemInventory, soCommand_PlayerPrefs, itemCollectionPurchased_EventSo, itemCollectionApplied_EventSo,
+           itemCollectionSelected_EventSo, soCommand_BaseSelected, soCommand_CosAndItemHandler, playerResources_SO);
     OPERATIONS(Button_ItemButtonGeneration, Button_ItemGameObjectGeneration, Button_RemovePreviewSelectedItem);
 }
 
@@ -29,7 +30,7 @@ void SoCommand_ItemInventoryHandler::Button_ItemButtonGeneration() {
         Log::Info("{}", item->UiButtonPrefab->name);
         const auto button = Instantiate(item->UiButtonPrefab, list)->GetComponent<Ui_ItemInventoryButton>();
         button->ItemInventory_So = item;
-        button->_Button->interactable = !item->IsLocked;
+        button->_Button->SetInteractable(!item->IsLocked);
     }
     soCommand_CosAndItemHandler->SetBuyApplyButton_DefualtState();
 }
@@ -81,7 +82,8 @@ bool SoCommand_ItemInventoryHandler::Buy(const Ref<ItemInventory_So>& item) {
         return false;
     item->IsPurchased = 1;
     soCommand_PlayerPrefs->Save_ItemPurchaseState(true, item);
-    soCommand_PlayerPrefs->Save_ItemInventoryCount(std::max(soCommand_PlayerPrefs->Load_ItemInventoryCount(item), 1) - 1, item);
+    soCommand_PlayerPrefs->Save_ItemInventoryCount(
+        std::max(soCommand_PlayerPrefs->Load_ItemInventoryCount(item), 1) - 1, item);
     return true;
 }
 

@@ -6,7 +6,8 @@
 #include "GamePlay/BaseBuilding/Item/Item_DataContainer.h"
 
 DESCRIBE(Base_DataContainer, Component) {
-    FIELDS(BaseName, BaseLevel, AssetReference, ButtonPrefab, enumSo_Base, UpgrateCost, NextBasePrefab, VerificationData, AllcosDatas, RequirementMosqueLevel);
+    FIELDS(BaseName, BaseLevel, AssetReference, ButtonPrefab, enumSo_Base, UpgrateCost, NextBasePrefab,
+           VerificationData, AllcosDatas, RequirementMosqueLevel);
 }
 
 Ref<CosData> Base_DataContainer::FindSlot(std::string_view cosName) {

@@ -22,7 +22,8 @@ void Base_Intialize::OnCreated() {
     base_dataContainer = GetComponent<Base_DataContainer>();
     const auto spawner = GetComponent<Base_SpawnItem>();
     for (const Ref<Item_DataContainer>& item : StartUpItems)
-        spawner->PutInSlot(*Base_Upgrade::IsThisItemForWhichCos(*item, *base_dataContainer), spawner->SpawnAndTrack(item));
+        spawner->PutInSlot(*Base_Upgrade::IsThisItemForWhichCos(*item, *base_dataContainer),
+                           spawner->SpawnAndTrack(item));
 }
 
 void Base_Intialize::OnEnabled() {

@@ -13,7 +13,8 @@
 #include "GamePlay/Shared/Audio/PlayAudioFromPool.h"
 
 DESCRIBE(Base_Upgrade, Component) {
-    FIELDS(upgradePanelDescription_Prefab, playAudioFromPool, onBuilt, playerResources_SO, soCommand_PlayerPrefs, upgradeBase_EventSo, allBase_So);
+    FIELDS(upgradePanelDescription_Prefab, playAudioFromPool, onBuilt, playerResources_SO, soCommand_PlayerPrefs,
+           upgradeBase_EventSo, allBase_So);
 }
 
 void Base_Upgrade::OnCreated() {
@@ -30,7 +31,8 @@ Ref<Base_Upgrade> Base_Upgrade::UpgradeBase() {
     if (Owner().IsDoomed() || !payment())
         return nullptr;
 
-    const auto next = Instantiate(DataContainer->NextBasePrefab, DataContainer->ParentStructure, Owner().WorldPosition());
+    const auto next =
+        Instantiate(DataContainer->NextBasePrefab, DataContainer->ParentStructure, Owner().WorldPosition());
     next->ParentStructure = DataContainer->ParentStructure;
     CarryDecorationsTo(*next);
     Owner().Destroy();

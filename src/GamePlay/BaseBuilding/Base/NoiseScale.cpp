@@ -11,7 +11,9 @@ void NoiseScale::OnCreated() {
 }
 
 void NoiseScale::OnEnabled() {
-    pulseTween = Tween::Scale(&Owner(), originalScale * TargetScaleMultiplier, PulseDuration).Eased(pulseEase).Looped(2, Tween::Loop::Yoyo);
+    pulseTween = Tween::Scale(&Owner(), originalScale * TargetScaleMultiplier, PulseDuration)
+                     .Eased(pulseEase)
+                     .Looped(2, Tween::Loop::Yoyo);
 }
 
 void NoiseScale::OnDisabled() {

@@ -34,7 +34,8 @@ void OnBase_UpgradeAvailableIndicator::OnFirstFrame() {
 }
 
 std::string OnBase_UpgradeAvailableIndicator::HintKey() const {
-    return fmt::format("OnBaseUpgradeAvailableIndicator_{}_{}", base_DataContainer->BaseName, base_DataContainer->BaseLevel);
+    return fmt::format("OnBaseUpgradeAvailableIndicator_{}_{}", base_DataContainer->BaseName,
+                       base_DataContainer->BaseLevel);
 }
 
 void OnBase_UpgradeAvailableIndicator::Refresh() {

@@ -8,7 +8,8 @@
 #include "GamePlay/BaseBuilding/Camera/Camera_MovementLimiter.h"
 
 DESCRIBE(CameraPan, Component) {
-    FIELDS(soCommand_BaseSelected, soCommand_UiPanels, baseMoveSpeed, dragThreshold, dragFollowSpeed, minZoom, maxZoom, minMoveMultiplier, maxMoveMultiplier, smoothTime, inertiaDamping, stopInertiaThreshold);
+    FIELDS(soCommand_BaseSelected, soCommand_UiPanels, baseMoveSpeed, dragThreshold, dragFollowSpeed, minZoom, maxZoom,
+           minMoveMultiplier, maxMoveMultiplier, smoothTime, inertiaDamping, stopInertiaThreshold);
 }
 
 namespace {
@@ -55,7 +56,8 @@ void CameraPan::Glide() {
         return;
     const float seconds = Time::Delta();
     desiredPosition = Clamped(desiredPosition + inertiaVelocity * seconds);
-    Owner().SetWorldPosition(SmoothDamp(Owner().WorldPosition(), desiredPosition, currentVelocity, smoothTime, seconds));
+    Owner().SetWorldPosition(
+        SmoothDamp(Owner().WorldPosition(), desiredPosition, currentVelocity, smoothTime, seconds));
     inertiaVelocity *= 1 - Clamp01(inertiaDamping * seconds);
     if (glm::length(inertiaVelocity) < stopInertiaThreshold)
         inertiaVelocity = {};

@@ -57,7 +57,8 @@ void Camera_TouchController::HandleOneFinger(const Touch& touch) {
         return;
     }
     if (!isDraggingSingle) {
-        const float threshold = Camera_BaseLongPress::IsHoldInProgress ? Camera_BaseLongPress::ActiveMoveCancelThreshold : dragThreshold;
+        const float threshold =
+            Camera_BaseLongPress::IsHoldInProgress ? Camera_BaseLongPress::ActiveMoveCancelThreshold : dragThreshold;
         if (glm::distance(touch.position, singleStartTouchPos) < threshold)
             return;
         BeginGesture();

@@ -35,9 +35,8 @@ Fingers Fingers::Down() {
 }
 
 bool Fingers::AreOnTheMap() const {
-    return std::ranges::none_of(touches, [](const Touch* touch) {
-        return touch && (BelongsToInterface(*touch) || !IsFinite(touch->delta));
-    });
+    return std::ranges::none_of(
+        touches, [](const Touch* touch) { return touch && (BelongsToInterface(*touch) || !IsFinite(touch->delta)); });
 }
 
 Vec2 Fingers::Center() const {

@@ -9,5 +9,6 @@ DESCRIBE(ItemInventory_Intializer, Component) {
 }
 
 void ItemInventory_Intializer::OnFirstFrame() {
-    allItemInventory_So->AllPurchasedItemInventory.push_back(GetComponent<ItemInventory_DataContainer>()->itemInventory_So);
+    allItemInventory_So->AllPurchasedItemInventory.push_back(
+        GetComponent<ItemInventory_DataContainer>()->itemInventory_So);
 }

@@ -5,7 +5,8 @@
 #include "Engine/Render/Sprite.h"
 
 DESCRIBE(Item_DataContainer, Component) {
-    FIELDS(CosName, ItemName, BaseLevel, BaseName, IsLocked, ItemReference, ItemSprite, Title, IsPurchased, NextItem, Cost);
+    FIELDS(CosName, ItemName, BaseLevel, BaseName, IsLocked, ItemReference, ItemSprite, Title, IsPurchased, NextItem,
+           Cost);
 }
 
 void Item_DataContainer::MarkOwnedAndApplied(SoCommand_PlayerPrefs& prefs) {

@@ -21,7 +21,8 @@
 #include "GamePlay/Shared/Audio/PlayAudioFromPool.h"
 
 DESCRIBE(Base_Selectable, Component) {
-    FIELDS(animator, playAudioFromPool, baseSelected_Event, soCommand_BaseSelected, soCommand_UiPanels, soCommand_Player);
+    FIELDS(animator, playAudioFromPool, baseSelected_Event, soCommand_BaseSelected, soCommand_UiPanels,
+           soCommand_Player);
     OPERATIONS(BaseSelected);
 }
 

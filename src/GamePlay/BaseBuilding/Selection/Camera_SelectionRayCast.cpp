@@ -15,7 +15,8 @@ DESCRIBE(Camera_SelectionRayCast, Component) {
 
 void Camera_SelectionRayCast::OnFrame() {
     const Touch* tap = ReleasedTouch();
-    if (!tap || Camera_BaseLongPress::SuppressTapSelection || Camera_TouchController::IsSelectionBlockedByCameraGesture || BelongsToInterface(*tap))
+    if (!tap || Camera_BaseLongPress::SuppressTapSelection ||
+        Camera_TouchController::IsSelectionBlockedByCameraGesture || BelongsToInterface(*tap))
         return;
 
     const TouchTarget target = TouchTarget::At(tap->position, selectableLayer);

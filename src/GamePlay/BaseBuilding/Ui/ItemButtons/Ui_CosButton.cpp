@@ -9,5 +9,6 @@ DESCRIBE(Ui_CosButton, Component) {
 }
 
 void Ui_CosButton::OnFirstFrame() {
-    GetComponent<Button>()->Clicked.Add(this, [this] { soCommand_CosAndItemHandler->Button_ItemButtonGeneration(cosData); });
+    GetComponent<Button>()->Clicked.Add(this,
+                                        [this] { soCommand_CosAndItemHandler->Button_ItemButtonGeneration(cosData); });
 }

@@ -10,5 +10,6 @@ DESCRIBE(Ui_ItemButton, Component) {
 
 void Ui_ItemButton::OnFirstFrame() {
     if (_Button->IsEnabled())
-        _Button->Clicked.Add(this, [this] { soCommand_CosAndItemHandler->Button_ItemPreviewSelected(item_DataContainer); });
+        _Button->Clicked.Add(this,
+                             [this] { soCommand_CosAndItemHandler->Button_ItemPreviewSelected(item_DataContainer); });
 }

@@ -10,5 +10,6 @@ DESCRIBE(Ui_ItemInventoryButton, Component) {
 
 void Ui_ItemInventoryButton::OnFirstFrame() {
     if (_Button->IsEnabled())
-        _Button->Clicked.Add(this, [this] { soCommand_ItemInventoryHandler->Button_ItemPreviewSelect(ItemInventory_So); });
+        _Button->Clicked.Add(this,
+                             [this] { soCommand_ItemInventoryHandler->Button_ItemPreviewSelect(ItemInventory_So); });
 }
