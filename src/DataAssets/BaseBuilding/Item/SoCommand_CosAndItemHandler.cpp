@@ -165,7 +165,8 @@ void SoCommand_CosAndItemHandler::DeactiveBuyApplyState() {
 
 void SoCommand_CosAndItemHandler::SetBuyButtonState_BaseOnCost(const std::vector<ResourceTypeAndAmount>& cost) {
     ShowBuyApply(true, false);
-    soCommand_UiPanels->Button_BuyItem->GetComponent<Button>()->SetInteractable(!FindShortfall(*playerResources_SO, cost));
+    soCommand_UiPanels->Button_BuyItem->GetComponent<Button>()->SetInteractable(
+        !FindShortfall(*playerResources_SO, cost));
 }
 
 void SoCommand_CosAndItemHandler::ShowBuyApply(bool buy, bool apply) {
