@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "Engine/Assets/ContentFiles.h"
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -53,6 +53,15 @@ void FrameStepOf2000IdleObjects(benchmark::State& state) {
     Measure(state, [&] { field.Frame(); });
 }
 
+void FrameStepOf2000Animators(benchmark::State& state, const std::string& machine) {
+    SpriteField field(0);
+    field.content.AddFolder(AssetFolder() / "content");
+    field.content.AddText(ContentFiles::Kind::Template, "bench", "Animated: {Animator: {machine: " + machine + "}}");
+    for (int i = 0; i < 2000; ++i)
+        Instantiate(Assets().FindTemplate("Animated"));
+    Measure(state, [&] { field.Frame(); });
+}
+
 void Batching1000Sprites(benchmark::State& state) {
     const SpriteField field(1000);
     Measure(state, [] { Service<Renderer>().Build(); });
@@ -74,5 +83,7 @@ void Drawing1000Sprites(benchmark::State& state) {
 
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FrameStepOf2000IdleObjects)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameStepOf2000Animators, Idle, "Reactions")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameStepOf2000Animators, Bobbing, "Bob")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Batching1000Sprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Drawing1000Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();
