@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "DataAssets/Shared/Audio/SoCommand_SetAudioMixer.h"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Services/LinkOpener.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/ScreenSpace.h"
+#include "GamePlay/BaseBuilding/Ui/Dock/Ui_DockMenu_Manager.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_CostCards.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+struct Village : Playtest {
+    Village() {
+        SetSaved("tutorialLevel", 8);
+        for (const std::string page : {"Tasks", "Inventory", "WordGame", "Shop"})
+            SetSaved("activeeState" + page, "true");
+    }
+};
+
+std::string LookOf(std::string_view button) {
+    return Scene::FindNamed(button)->GetComponent<Animator>()->CurrentState();
+}
+
+TEST(Dock, APageThatIsLockedWhileShownGivesWayToTheRightThenToTheLeft) {
+    Village game;
+    game.Run("include start.inc\ntap WordGameButton\nwait 0.4");
+    const auto panels = Shared<SoCommand_UiPanels>();
+
+    panels->SetActive_PlayWordGame(false);
+    game.Run("wait 0.1\nexpect visible ShopPageView\nexpect pref activeeStateWordGame \"false\"");
+    EXPECT_EQ(LookOf("WordGameButton"), "Locked");
+    EXPECT_EQ(LookOf("ShopButton"), "Pressed");
+
+    panels->SetActive_Shop(false);
+    game.Run("wait 0.1\nexpect visible InventoryPageView");
+    panels->SetActive_PlayerTask(false);
+    panels->SetActive_Inventory(false);
+    game.Run("wait 0.4\nexpect hidden SlideUp");
+}
+
+TEST(Dock, TheTutorialRestrictsButtonsButNotSwipes) {
+    Village game;
+    game.Run("include start.inc\ntap TasksButton\nwait 0.4");
+    Shared<SoCommand_Player>()->Tutorial_AllowOnlyShop();
+    EXPECT_EQ(LookOf("TasksButton"), "Pressed");
+    game.Run(R"(tap InventoryButton
+                wait 0.4
+                expect visible TasksPageView
+                drag 800,1330 300,1330
+                wait 0.4
+                expect visible InventoryPageView)");
+}
+
+TEST(Dock, TheTrackResistsAtAnEdgeAndIgnoresASteepDrag) {
+    Village game;
+    game.Run("include start.inc\ntap TasksButton\nwait 0.4");
+    const auto trackX = [] { return Scene::FindNamed("PagesTrack")->transform.position.x; };
+    game.Run("press 500,1330\nmove 488,1318");
+    EXPECT_EQ(trackX(), 0);
+    game.Run("move 487,1318");
+    EXPECT_EQ(trackX(), -13);
+    game.Run("move 700,1318");
+    EXPECT_FLOAT_EQ(trackX(), 70);
+}
+
+TEST(Alert, AppearsAtTheHeightOfTheLastPressAndClosesItself) {
+    Village game;
+    game.Run("include start.inc\npress 30,700");
+    Shared<SoCommand_UiPanels>()->Open_AlertStoreroomIsFull();
+    EXPECT_EQ(Scene::FindNamed("StoreroomFullAlert")->WorldPosition(), Vec2(540, 700));
+    game.Run("release\nwait 2");
+    EXPECT_FALSE(Scene::FindNamed("StoreroomFullAlert"));
+}
+
+TEST(Settings, StayShutWhileForbiddenAndKeepWhatWasSet) {
+    Village game;
+    game.Run("include start.inc");
+    Shared<SoCommand_Player>()->ProfilePanelSet(false);
+    game.Run("tap SettingsButton\nwait 0.4\nexpect hidden SettingsWindow");
+    Shared<SoCommand_Player>()->ProfilePanelSet(true);
+
+    const float effectsVolume = Shared<SoCommand_SetAudioMixer>()->SfxVolume();
+    game.Run(R"(tap SettingsButton
+                wait 0.4
+                tap MusicRow/Volume
+                tap EffectsRow/Switch
+                tap EffectsRow/Volume
+                restart 0
+                include resume.inc)");
+    const auto sound = Shared<SoCommand_SetAudioMixer>();
+    EXPECT_NEAR(sound->MusicVolume(), 0.5f, 0.01f);
+    EXPECT_FALSE(sound->SfxEnabled());
+    EXPECT_EQ(sound->SfxVolume(), effectsVolume);
+}
+
+TEST(Cheats, TheToggleLiftsTheStoreroomAndPutsItBack) {
+    Playtest game;
+    game.options.launch.settings.developmentMode = true;
+    game.Run("include start.inc\ntap CheatButton\nwait 0.4");
+    const auto store = Shared<PlayerResources_SO>();
+    const int capacity = store->StoreroomMaxAmount;
+    game.Tap("BigStoreroom");
+    EXPECT_EQ(store->StoreroomMaxAmount, 5000);
+    game.Tap("BigStoreroom");
+    EXPECT_EQ(store->StoreroomMaxAmount, capacity);
+}
+
+struct RecordedLinks : LinkOpener {
+    void Open(const std::string& url) override {
+        if (!hasStore && url.starts_with("quoral:"))
+            throw LinkError("no store");
+        opened.push_back(url);
+    }
+
+    bool hasStore = true;
+    std::vector<std::string> opened;
+};
+
+TEST(StoreLinks, OpenInTheStoreOrElseOnItsWebPage) {
+    RecordedLinks links;
+    Village game;
+    game.options.launch.settings.packageId = "a.b";
+    game.options.launch.settings.storeHost = "https://shop.test";
+    game.onLaunch = [&] { Provide<LinkOpener>(links); };
+    game.Run("include start.inc\ntap SettingsButton\nwait 0.4");
+    for (const auto* button : {"RateApp", "OpenAppPage", "Download", "OtherGames", "CheckForUpdate"})
+        game.Tap(button);
+    links.hasStore = false;
+    game.Tap("RateApp");
+
+    const std::vector<std::string> expected{"quoral://check-update?id=a.b", "quoral://comment?id=a.b", "quoral://details?id=a.b",
+        "quoral://download/a.b", "quoral://developer/a.b", "quoral://check-update?id=a.b", "https://shop.test/app/a.b"};
+    EXPECT_EQ(links.opened, expected);
+}
+
+TEST(OutsideTouch, ClosesOnlyWhenAllowedAndOffTheMarksThatCount) {
+    Playtest game;
+    game.Run("scene HudWidgets\nwait 0.1");
+    Shared<SoCommand_Player>()->SetAllowedClosePanelOutSideClick(false);
+    game.Run("tap Unmarked\nexpect visible Loner");
+    Shared<SoCommand_Player>()->SetAllowedClosePanelOutSideClick(true);
+    game.Run(R"(tap Loner
+                expect visible Loner
+                tap Marked
+                expect hidden Loner
+                tap Sociable
+                expect visible Sociable
+                tap Unmarked
+                expect hidden Sociable)");
+}
+
+TEST(CostCard, TakesItsWidthAndItsLookAtOnce) {
+    Playtest game;
+    game.Run("scene HudWidgets\nwait 0.1");
+    const auto card = Scene::Find<Ui_CostCards>();
+    card->Initialize(1, nullptr);
+    const float narrow = card->Owner().LocalRect().Size().x;
+    card->Initialize("120 / 300", nullptr, nullptr);
+    EXPECT_GT(card->Owner().LocalRect().Size().x, narrow + 60);
+
+    card->PlayEnoughState(false);
+    EXPECT_EQ(card->GetComponent<Image>()->sprite, Sprite::Find("ui/CardRose"));
+    card->PlayEnoughState(true);
+    EXPECT_EQ(card->GetComponent<Image>()->sprite, Sprite::Find("ui/Card"));
+}
+
+} // namespace
