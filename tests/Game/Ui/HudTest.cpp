@@ -135,8 +135,10 @@ TEST(StoreLinks, OpenInTheStoreOrElseOnItsWebPage) {
     links.hasStore = false;
     game.Tap("RateApp");
 
-    const std::vector<std::string> expected{"quoral://check-update?id=a.b", "quoral://comment?id=a.b", "quoral://details?id=a.b",
-        "quoral://download/a.b", "quoral://developer/a.b", "quoral://check-update?id=a.b", "https://shop.test/app/a.b"};
+    const std::vector<std::string> expected{"quoral://check-update?id=a.b", "quoral://comment?id=a.b",
+                                            "quoral://details?id=a.b",      "quoral://download/a.b",
+                                            "quoral://developer/a.b",       "quoral://check-update?id=a.b",
+                                            "https://shop.test/app/a.b"};
     EXPECT_EQ(links.opened, expected);
 }
 

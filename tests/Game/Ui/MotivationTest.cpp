@@ -18,13 +18,18 @@ TEST(MotivationCredit, PaysWholeStepsUpToTheLimit) {
         int room, points;
         float secondsToNext;
     } cases[] = {
-        {100, 40, 7, 0, 60}, {100, 100, 7, 1, 300}, {100, 250, 7, 1, 150}, {100, 4 * 3600, 18, 18, 100}, {0.4, 0.1, 7, 0, 1},
+        {100, 40, 7, 0, 60},          {100, 100, 7, 1, 300}, {100, 250, 7, 1, 150},
+        {100, 4 * 3600, 18, 18, 100}, {0.4, 0.1, 7, 0, 1},
     };
     for (const auto& each : cases) {
         const MotivationCredit credit = CreditForTimeAway(each.remaining, each.away, 300, each.room);
         EXPECT_EQ(credit.points, each.points) << each.away;
         EXPECT_FLOAT_EQ(credit.secondsToNext, each.secondsToNext) << each.away;
     }
+}
+
+Task<> SwitchScene(std::string name) {
+    co_await Scene::ActivateAsync(co_await Scene::LoadAsync(std::move(name)));
 }
 
 class Motivation : public testing::Test {
@@ -40,9 +45,7 @@ protected:
         game.SetSaved(remainingKey, remaining);
     }
     void EnterScene(std::string name) {
-        const auto loading = Scene::LoadAsync(name);
-        game.Frames(2);
-        Scene::ActivateAsync(loading.Result());
+        SwitchScene(std::move(name));
         game.Wait(1);
     }
     static int Amount() { return Prefs().GetInt("Motivation"); }
@@ -99,7 +102,13 @@ TEST_F(Motivation, CreditsNothingForWhatItCannotTrust) {
     game.Run("include start.inc");
     const auto ago = [&](double seconds) { return std::to_string(game.clock.utcNow.AddSeconds(-seconds).ticks); };
     const std::pair<std::string, float> cases[] = {
-        {ago(86401), 100}, {ago(-60), 100}, {ago(900), 301}, {ago(900), -1}, {ago(900) + "x", 100}, {"", 100}, {"99999999999999999999", 100},
+        {ago(86401), 100},
+        {ago(-60), 100},
+        {ago(900), 301},
+        {ago(900), -1},
+        {ago(900) + "x", 100},
+        {"", 100},
+        {"99999999999999999999", 100},
     };
     for (const auto& [savedAt, remaining] : cases) {
         game.Game().SetPaused(true);
