@@ -17,8 +17,12 @@ DESCRIBE(EventSo_RsourcemakerProducingFinished, SharedAsset) {}
 DESCRIBE(EventSo_RsourcemakerProducingCollected, SharedAsset) {}
 DESCRIBE(SkipProducingResource_EventSo, SharedAsset) {}
 DESCRIBE(GarageCarSelected_EventSo, SharedAsset) {}
-DESCRIBE(DockMenuOpenRequested_EventSo, SharedAsset) {}
-DESCRIBE(DockMenuCloseRequested_EventSo, SharedAsset) {}
+DESCRIBE(DockMenuOpenRequested_EventSo, SharedAsset) {
+    OPERATIONS(Raise);
+}
+DESCRIBE(DockMenuCloseRequested_EventSo, SharedAsset) {
+    OPERATIONS(Raise);
+}
 DESCRIBE(NoEnoughAlertOpened_EventSo, SharedAsset) {}
 DESCRIBE(UpgradePanelOpened_EventSo, SharedAsset) {}
 DESCRIBE(EventSo_BigStarted, SharedAsset) {}
