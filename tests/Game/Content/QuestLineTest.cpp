@@ -104,7 +104,9 @@ private:
         if (base->BaseLevel >= target.TargetLevel)
             return true;
         const auto mosque = base->GetComponent<Base_Mosque_HomeNeeded>();
-        const auto isHome = [](const auto& entry) { return entry.second->Owner().template Peek<Base_Home>() != nullptr; };
+        const auto isHome = [](const auto& entry) {
+            return entry.second->Owner().template Peek<Base_Home>() != nullptr;
+        };
         const bool isAllowed = mosque ? std::ranges::count_if(bases, isHome) >= mosque->homeNeeded
                                       : bases.at("Mosque")->BaseLevel >= base->RequirementMosqueLevel;
         const bool isCutOff = target.BaseName == "Weaver" && bases.at("Bridge")->NextBasePrefab;
@@ -127,7 +129,8 @@ private:
         int room = bases.at("Storeroom")->GetComponent<Base_Storeroom_InventoryManagement>()->MaxAmount;
         for (const auto& [amount, kind] : cost)
             room -= kind->producerBase ? amount : 0;
-        return room >= 0 && std::ranges::all_of(cost, [&](const auto& line) { return CanMake(line.enumSo_ResourceType); });
+        return room >= 0 &&
+               std::ranges::all_of(cost, [&](const auto& line) { return CanMake(line.enumSo_ResourceType); });
     }
 
     bool CanMake(const Ref<EnumSo_ResourceType>& kind) const {
@@ -156,7 +159,8 @@ TEST_F(QuestLine, CanBePlayedInItsOwnOrderToTheLastLevelOfEveryBase) {
         EXPECT_TRUE(village.Play(daily)) << daily->name << " cannot be done on the first day";
 
     const auto play = [&](const std::string& where, std::vector<Ref<BaseTask>> open) {
-        while (std::erase_if(open, [&](const Ref<BaseTask>& task) { return village.Play(task); }) > 0) {}
+        while (std::erase_if(open, [&](const Ref<BaseTask>& task) { return village.Play(task); }) > 0) {
+        }
         for (const auto& task : open)
             ADD_FAILURE() << task->name << " is out of reach in " << where;
     };

@@ -25,8 +25,9 @@ TEST_F(QuestEngine, BunchesFollowEachOtherAndAnnounceThemselvesInOrder) {
 
     heard.clear();
     Finish({"Item"});
-    EXPECT_EQ(heard, (Names{"completed Item", "small completed Second", "big completed Root", "started Side",
-                            "big started Left", "big started Right", "started Event", "started Levels", "started Build"}));
+    EXPECT_EQ(heard,
+              (Names{"completed Item", "small completed Second", "big completed Root", "started Side",
+                     "big started Left", "big started Right", "started Event", "started Levels", "started Build"}));
     heard.clear();
     Finish({"Side"});
     EXPECT_EQ(heard, Names{"completed Side"});
@@ -136,7 +137,8 @@ TEST_F(QuestSaving, ARecordOfNoUseBeginsTheStoryAndOddNumbersAreClamped) {
         {R"({"activeBigs":[{"bigName":"Gone"}],"activeSides":[{"taskName":"Gone"}]})", FirstTasks, 2},
         {R"({"activeBigs":[{"bigName":"Trial_Root","currentSmallIndex":99},{"bigName":"Trial_Root"}]})", {"Item"}, 0},
         {R"({"activeBigs":[{"bigName":"Trial_Root","currentSmallIndex":-4,)"
-         R"("activeMainStates":[{"taskName":"Trial_Words","state":7,"completedSteps":-9}]}]})", FirstTasks, 0},
+         R"("activeMainStates":[{"taskName":"Trial_Words","state":7,"completedSteps":-9}]}]})",
+         FirstTasks, 0},
         {R"({"activeBigs":[{"bigName":"Trial_Left","claimedMainTaskIds":["Trial_Event"]}]})", {"Gift"}, 0},
         {R"({"activeBigs":[{"bigN)", FirstTasks, 1},
     };

@@ -9,8 +9,8 @@ using TaskModel = QuestTrial;
 
 TEST_F(TaskModel, TheRemainingTimeDropsItsLeadingZeroParts) {
     Boot();
-    const std::pair<int, const char*> cases[] = {{93784, "1d 02h 03m 04s"}, {3600, "01h 00m 00s"}, {61, "01m 01s"},
-                                                 {5, "05s"}, {0, "00s"}, {-7, "00s"}};
+    const std::pair<int, const char*> cases[] = {
+        {93784, "1d 02h 03m 04s"}, {3600, "01h 00m 00s"}, {61, "01m 01s"}, {5, "05s"}, {0, "00s"}, {-7, "00s"}};
     TaskTimeModule timer{.HasTimeLimit = true, .DurationInHours = 48};
     EXPECT_EQ(timer.GetRemainingTimeFormatted(), "");
     for (const auto& [seconds, text] : cases) {
