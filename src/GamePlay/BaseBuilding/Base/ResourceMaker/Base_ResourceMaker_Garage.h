@@ -40,7 +40,6 @@ public:
 
     // A car runs exactly while one of its slots does.
     void RebuildCarStatesFromSlots();
-    void RebuildNotifyBoxAfterLoad() override;
 
 protected:
     void OnCreated() override;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <list>
+#include <memory>
 
-#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotConfig.h"
+#include "@SlotConfig"
+#include "@ResourceMakerProducingEventData"
 
 class Base_DataContainer;
 class EventSo_RsourcemakerProducingCollected;
@@ -37,7 +38,7 @@ public:
 
     // A shortfall opens the not-enough alert.
     bool HasEnoughResourceToStartProduce(const ResourcesToProduce& row) const;
-    // Pays the ingredients unchecked: ask HasEnoughResourceToStartProduce first.
+    // Gives the slot the product's kind and pays the ingredients unchecked: ask HasEnoughResourceToStartProduce first.
     Ref<ProducingResources> StartProduceResource(const Ref<ResourcesToProduce>& row, SlotConfig& slot);
     // Turns the units whose time has come into produced ones. It runs every frame.
     virtual void Producing();
@@ -49,7 +50,7 @@ public:
     void PutProducingUnit(SlotConfig& slot, const Ref<ResourcesToProduce>& row, DateTime finishTimeUtc);
     void PutProducedUnit(SlotConfig& slot);
     // Gives every produced unit an icon in a new box.
-    virtual void RebuildNotifyBoxAfterLoad();
+    void RebuildNotifyBoxAfterLoad();
 
 protected:
     // Overrides add their saver.
@@ -58,19 +59,23 @@ protected:
     void OnFrame() override { Producing(); }
     void OnDisabled() override;
 
+    // A shortfall opens the not-enough alert.
+    bool CanPay(const std::vector<resourceAndPrice>& ingredients) const;
+    void Pay(const std::vector<resourceAndPrice>& ingredients);
     void AnnounceStart(const SlotConfig& slot);
     // Makes the slot ready, shows its icon and announces it.
     void Ripen(SlotConfig& slot, DateTime finishTimeUtc);
 
 private:
     Ref<SlotConfig> SlotHolding(const ProducingResources& unit);
-    Ref<GameObject> ShowProducedResourceIcon(const ProducedResourcesRepository& unit);
-    auto BuildProducingEventData(const Ref<EnumSo_ResourceType>& kind, DateTime finishTimeUtc,
+    Ref<ProducedResourcesRepository> AddProducedUnit(const Ref<EnumSo_ResourceType>& kind);
+    void ShowProducedResourceIcon(ProducedResourcesRepository& unit);
+    ResourceMakerProducingEventData BuildProducingEventData(const Ref<EnumSo_ResourceType>& kind, DateTime finishTimeUtc,
                                  const SlotConfig& slot) const;
 
     // Both in the order in which their units came.
-    std::list<ProducingResources> producingResources;
-    std::list<ProducedResourcesRepository> producedResourceRepo;
+    std::vector<std::unique_ptr<ProducingResources>> producingResources;
+    std::vector<std::unique_ptr<ProducedResourcesRepository>> producedResourceRepo;
     Ref<Base_DataContainer> _dataContainer;
     Ref<ResourceMakerNotifyBox> spawnedNotifyBox;
 };

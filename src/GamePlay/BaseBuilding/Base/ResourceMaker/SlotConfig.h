@@ -4,8 +4,8 @@
 
 // One unit that is ripening on the UTC clock. A skip only brings its finish time forward.
 struct ProducingResources : Tracked {
-    // Finishes the recipe's time from now.
-    explicit ProducingResources(const Ref<ResourcesToProduce>& row);
+    ProducingResources(const Ref<ResourcesToProduce>& row, DateTime finishTimeUtc)
+        : ResourceToProduce(row), FinishTimeUtc(finishTimeUtc), EnumSo_ResourceType(row->EnumSo_ResourceType) {}
 
     Ref<ResourcesToProduce> ResourceToProduce;
     DateTime FinishTimeUtc;
@@ -43,6 +43,8 @@ struct SlotConfig : Tracked {
 
 // Slots stay in place as more are bought.
 using SlotList = std::deque<SlotConfig>;
+
+void AppendSlots(std::vector<Ref<SlotConfig>>& all, SlotList& slots);
 
 // The slot's position, or -1.
 int IndexOf(const SlotList& slots, const SlotConfig& slot);

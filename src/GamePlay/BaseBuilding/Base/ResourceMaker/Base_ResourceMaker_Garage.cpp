@@ -1,0 +1,158 @@
+#include "@Base_ResourceMaker_Garage"
+
+#include "@Base_ResourceMaker_Garage_SaveLoadProgress"
+#include "@PlayAudioFromPool"
+#include "@ResourceMakerEventSlotKeys"
+#include "@SlotListCodec"
+#include "@SoCommand_UiPanels"
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(Base_ResourceMaker_Garage, ResourceMaker) {
+    FIELDS(TimeToProduce, cars, garageResourceToProduce, soCommand_UiPanels);
+}
+
+namespace {
+
+void AddToTotals(std::vector<resourceAndPrice>& totals, const resourceAndPrice& ingredient) {
+    const auto total = std::ranges::find_if(totals, [&](const resourceAndPrice& line) {
+        return line.enumSo_ResourceType == ingredient.enumSo_ResourceType;
+    });
+    if (total != totals.end())
+        total->Price += ingredient.Price;
+    else
+        totals.push_back(ingredient);
+}
+
+} // namespace
+
+void Base_ResourceMaker_Garage::OnCreated() {
+    ResourceMaker::OnCreated();
+    if (!GetComponent<Base_ResourceMaker_Garage_SaveLoadProgress>())
+        Owner().AddComponent<Base_ResourceMaker_Garage_SaveLoadProgress>();
+}
+
+std::vector<Ref<SlotConfig>> Base_ResourceMaker_Garage::Slots() {
+    std::vector<Ref<SlotConfig>> all;
+    for (Car& car : cars)
+        AppendSlots(all, car.slotConfigs);
+    return all;
+}
+
+std::string Base_ResourceMaker_Garage::SlotKeyOf(const SlotConfig& slot) const {
+    for (int car = 0; car < std::ssize(cars); ++car)
+        if (const int index = IndexOf(cars[car].slotConfigs, slot); index >= 0)
+            return ResourceMakerEventSlotKeys::ForGarageSlot(car, index);
+    return ResourceMakerEventSlotKeys::ForGarageSlot(-1, -1);
+}
+
+Ref<ResourcesToProduce> Base_ResourceMaker_Garage::GetGarageResourceData(const Ref<EnumSo_ResourceType>& kind) const {
+    for (const Ref<ResourcesToProduce>& row : garageResourceToProduce)
+        if (row->EnumSo_ResourceType == kind)
+            return row;
+    return nullptr;
+}
+
+bool Base_ResourceMaker_Garage::HasEnoughResourceToStartProduce(const Ref<EnumSo_ResourceType>& kind, bool showAlert) const {
+    const Ref<ResourcesToProduce> row = GetGarageResourceData(kind);
+    if (!row)
+        return false;
+    const bool affordable = ResourceMaker::HasEnoughResourceToStartProduce(*row);
+    if (!affordable && showAlert)
+        NotifyNotEnoughResource();
+    return affordable;
+}
+
+std::vector<resourceAndPrice> Base_ResourceMaker_Garage::BuildRequirementTotalsForFilledSlots(const SlotList& slots) const {
+    std::vector<resourceAndPrice> totals;
+    for (const SlotConfig& slot : slots)
+        if (const Ref<ResourcesToProduce> row = GetGarageResourceData(slot.enumSo_ResourceType))
+            for (const resourceAndPrice& ingredient : row->RequirementResourcesToProduce)
+                if (ingredient.Price > 0)
+                    AddToTotals(totals, ingredient);
+    return totals;
+}
+
+bool Base_ResourceMaker_Garage::HasEnoughResourcesForFilledSlots(const SlotList& slots, bool showAlert) const {
+    const bool affordable = CanPay(BuildRequirementTotalsForFilledSlots(slots));
+    if (!affordable && showAlert)
+        NotifyNotEnoughResource();
+    return affordable;
+}
+
+void Base_ResourceMaker_Garage::SpendResourcesForFilledSlots(const SlotList& slots) {
+    Pay(BuildRequirementTotalsForFilledSlots(slots));
+}
+
+void Base_ResourceMaker_Garage::NotifyNotEnoughResource() const {
+    soCommand_UiPanels->Open_AlertNotEnoughResource();
+}
+
+void Base_ResourceMaker_Garage::StartProduceResource(Car& car) {
+    if (!car.CanStart())
+        return;
+    car.Run(TimeToProduce, Time::UtcNow().AddSeconds(TimeToProduce));
+    for (SlotConfig& slot : car.slotConfigs) {
+        if (const Ref<ResourcesToProduce> row = GetGarageResourceData(slot.enumSo_ResourceType)) {
+            PutProducingUnit(slot, row, car.FinishTimeUtc);
+            AnnounceStart(slot);
+        }
+    }
+    playAudio_StartProducing->Play();
+}
+
+// The car's finish time decides for all its slots.
+void Base_ResourceMaker_Garage::Producing() {
+    for (Car& car : cars) {
+        if (car.IsStartedToProduce)
+            car.UpdateProgress();
+        if (car.IsProductionFinished())
+            CompleteCarProduction(car);
+    }
+}
+
+void Base_ResourceMaker_Garage::CompleteCarProduction(Car& car) {
+    car.IsStartedToProduce = false;
+    car.CurrentProductionTime = car.TotalProductionTime;
+    for (SlotConfig& slot : car.slotConfigs)
+        if (!slot.IsFree() && !slot.CurrentProducedResource)
+            Ripen(slot, car.FinishTimeUtc);
+}
+
+void Base_ResourceMaker_Garage::SkipCarProduction(Car& car) {
+    if (!car.IsStartedToProduce)
+        return;
+    car.FinishTimeUtc = Time::UtcNow();
+    for (const SlotConfig& slot : car.slotConfigs)
+        if (slot.CurrentProducingResource)
+            slot.CurrentProducingResource->FinishTimeUtc = car.FinishTimeUtc;
+    CompleteCarProduction(car);
+}
+
+Ref<ProducingResources> Base_ResourceMaker_Garage::GetOrRepairProducingDataForSkip(Car& car) {
+    if (!car.IsStartedToProduce)
+        return nullptr;
+    for (const SlotConfig& slot : car.slotConfigs)
+        if (slot.CurrentProducingResource)
+            return slot.CurrentProducingResource;
+    for (SlotConfig& slot : car.slotConfigs) {
+        if (const Ref<ResourcesToProduce> row = GetGarageResourceData(slot.enumSo_ResourceType)) {
+            slot.Clear();
+            PutProducingUnit(slot, row, car.FinishTimeUtc);
+            return slot.CurrentProducingResource;
+        }
+    }
+    return nullptr;
+}
+
+void Base_ResourceMaker_Garage::RebuildCarStatesFromSlots() {
+    for (Car& car : cars) {
+        std::optional<DateTime> latest;
+        for (const SlotConfig& slot : car.slotConfigs)
+            if (slot.CurrentProducingResource)
+                latest = std::max(latest.value_or(DateTime{}), slot.CurrentProducingResource->FinishTimeUtc);
+        car.IsStartedToProduce = false;
+        car.CurrentProductionTime = 0;
+        if (latest)
+            car.Run(TimeToProduce, *latest);
+    }
+}

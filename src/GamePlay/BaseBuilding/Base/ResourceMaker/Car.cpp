@@ -1,0 +1,20 @@
+#include "@Car"
+
+bool Car::HasReadyToCollectProducts() const {
+    return std::ranges::any_of(slotConfigs, &SlotConfig::IsReady);
+}
+
+bool Car::HasAnyAssignedResource() const {
+    return !std::ranges::all_of(slotConfigs, &SlotConfig::IsFree);
+}
+
+void Car::Run(float seconds, DateTime finishTimeUtc) {
+    IsStartedToProduce = true;
+    TotalProductionTime = seconds;
+    FinishTimeUtc = finishTimeUtc;
+    UpdateProgress();
+}
+
+void Car::UpdateProgress() {
+    CurrentProductionTime = std::max(0.0f, TotalProductionTime - RemainingProductionTime());
+}

@@ -1,0 +1,154 @@
+#include "@ResourceMaker"
+
+#include "@Base_DataContainer"
+#include "@EventSo_RsourcemakerProducingStarted"
+#include "@PlayAudioFromPool"
+#include "@PlayerResources_SO"
+#include "@ResourceMakerNotifyBox"
+#include "@SoCommand_BaseRegistry"
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(ResourceMaker, Component) {
+    FIELDS(eventSo_RsourcemakerProducingStarted, eventSo_RsourcemakerProducingFinished,
+           eventSo_RsourcemakerProducingCollected, playerResources_SO, soCommand_BaseRegistry, playAudio_StartProducing,
+           playAudio_Collect, Prefab_NotifyGeneratedResourceIcon, NotifyIconParent);
+}
+
+namespace {
+
+// Every reference to the unit reads as empty afterwards, its slot's included.
+template <class Unit>
+void Discard(std::vector<std::unique_ptr<Unit>>& units, const Unit* unit) {
+    std::erase_if(units, [unit](const std::unique_ptr<Unit>& owned) { return owned.get() == unit; });
+}
+
+} // namespace
+
+void ResourceMaker::OnCreated() {
+    _dataContainer = GetComponent<Base_DataContainer>();
+}
+
+void ResourceMaker::OnEnabled() {
+    soCommand_BaseRegistry->Register(_dataContainer->enumSo_Base, _dataContainer);
+}
+
+void ResourceMaker::OnDisabled() {
+    soCommand_BaseRegistry->Unregister(_dataContainer->enumSo_Base, _dataContainer);
+}
+
+bool ResourceMaker::HasEnoughResourceToStartProduce(const ResourcesToProduce& row) const {
+    if (CanPay(row.RequirementResourcesToProduce))
+        return true;
+    Log::Info("No Enough Resource To Produce a resource");
+    return false;
+}
+
+bool ResourceMaker::CanPay(const std::vector<resourceAndPrice>& ingredients) const {
+    return std::ranges::all_of(ingredients, [this](const resourceAndPrice& ingredient) {
+        return playerResources_SO->IsValidToDecrease(ingredient.enumSo_ResourceType, ingredient.Price, true);
+    });
+}
+
+void ResourceMaker::Pay(const std::vector<resourceAndPrice>& ingredients) {
+    for (const resourceAndPrice& ingredient : ingredients)
+        playerResources_SO->DecreaseAmount(ingredient.enumSo_ResourceType, ingredient.Price);
+}
+
+Ref<ProducingResources> ResourceMaker::StartProduceResource(const Ref<ResourcesToProduce>& row, SlotConfig& slot) {
+    PutProducingUnit(slot, row, Time::UtcNow().AddSeconds(row->ProduceTime));
+    Pay(row->RequirementResourcesToProduce);
+    playAudio_StartProducing->Play();
+    AnnounceStart(slot);
+    return slot.CurrentProducingResource;
+}
+
+void ResourceMaker::AnnounceStart(const SlotConfig& slot) {
+    eventSo_RsourcemakerProducingStarted->Raise(
+        BuildProducingEventData(slot.enumSo_ResourceType, slot.CurrentProducingResource->FinishTimeUtc, slot));
+}
+
+// Backwards, so that a unit which a handler starts meanwhile waits for the next frame.
+void ResourceMaker::Producing() {
+    for (std::size_t i = producingResources.size(); i-- > 0;) {
+        const ProducingResources& unit = *producingResources[i];
+        if (!unit.IsFinished())
+            continue;
+        if (const Ref<SlotConfig> slot = SlotHolding(unit)) {
+            Ripen(*slot, unit.FinishTimeUtc);
+        } else {
+            ShowProducedResourceIcon(*AddProducedUnit(unit.EnumSo_ResourceType));
+            Discard(producingResources, &unit);
+        }
+    }
+}
+
+void ResourceMaker::Ripen(SlotConfig& slot, DateTime finishTimeUtc) {
+    Discard(producingResources, slot.CurrentProducingResource.Get());
+    PutProducedUnit(slot);
+    ShowProducedResourceIcon(*slot.CurrentProducedResource);
+    eventSo_RsourcemakerProducingFinished->Raise(BuildProducingEventData(slot.enumSo_ResourceType, finishTimeUtc, slot));
+}
+
+bool ResourceMaker::CollectProducedResource(SlotConfig& slot) {
+    if (!slot.IsReady())
+        return false;
+    if (!playerResources_SO->IsValidToIncrease(1)) {
+        Log::Info("StoreRoom Is Full, You Can not collect this produced resource");
+        return false;
+    }
+    const Ref<EnumSo_ResourceType> kind = slot.enumSo_ResourceType;
+    playerResources_SO->IncreaseAmount(kind, 1);
+    if (spawnedNotifyBox)
+        spawnedNotifyBox->RemoveResourceIcon(slot.CurrentProducedResource->AssociatedNotificationIcon);
+    Discard(producedResourceRepo, slot.CurrentProducedResource.Get());
+    slot.Clear();
+    playAudio_Collect->Play();
+    eventSo_RsourcemakerProducingCollected->Raise(BuildProducingEventData(kind, DateTime{}, slot));
+    return true;
+}
+
+void ResourceMaker::DropAllUnits() {
+    producingResources.clear();
+    producedResourceRepo.clear();
+}
+
+void ResourceMaker::PutProducingUnit(SlotConfig& slot, const Ref<ResourcesToProduce>& row, DateTime finishTimeUtc) {
+    slot.SetEnumSo(row->EnumSo_ResourceType);
+    slot.CurrentProducingResource =
+        producingResources.emplace_back(std::make_unique<ProducingResources>(row, finishTimeUtc)).get();
+}
+
+void ResourceMaker::PutProducedUnit(SlotConfig& slot) {
+    slot.CurrentProducedResource = AddProducedUnit(slot.enumSo_ResourceType);
+}
+
+void ResourceMaker::RebuildNotifyBoxAfterLoad() {
+    if (const auto oldBox = std::exchange(spawnedNotifyBox, nullptr))
+        oldBox->Owner().Destroy();
+    for (const auto& unit : producedResourceRepo)
+        ShowProducedResourceIcon(*unit);
+}
+
+Ref<SlotConfig> ResourceMaker::SlotHolding(const ProducingResources& unit) {
+    for (const Ref<SlotConfig>& slot : Slots())
+        if (slot->CurrentProducingResource == &unit)
+            return slot;
+    return nullptr;
+}
+
+Ref<ProducedResourcesRepository> ResourceMaker::AddProducedUnit(const Ref<EnumSo_ResourceType>& kind) {
+    return producedResourceRepo.emplace_back(std::make_unique<ProducedResourcesRepository>(kind)).get();
+}
+
+void ResourceMaker::ShowProducedResourceIcon(ProducedResourcesRepository& unit) {
+    if (!spawnedNotifyBox)
+        spawnedNotifyBox = Instantiate(Prefab_NotifyGeneratedResourceIcon, NotifyIconParent);
+    spawnedNotifyBox->Owner().SetActive(true);
+    unit.AssociatedNotificationIcon = spawnedNotifyBox->SpawnResourceIcons(unit);
+}
+
+ResourceMakerProducingEventData ResourceMaker::BuildProducingEventData(const Ref<EnumSo_ResourceType>& kind,
+                                                                       DateTime finishTimeUtc,
+                                                                       const SlotConfig& slot) const {
+    return {_dataContainer, kind, finishTimeUtc, SlotKeyOf(slot)};
+}

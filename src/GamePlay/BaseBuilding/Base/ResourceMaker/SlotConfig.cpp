@@ -1,0 +1,19 @@
+#include "@SlotConfig"
+
+float ProducingResources::RemainingTime() const {
+    return SecondsUntil(FinishTimeUtc);
+}
+
+void AppendSlots(std::vector<Ref<SlotConfig>>& all, SlotList& slots) {
+    for (SlotConfig& slot : slots)
+        all.emplace_back(&slot);
+}
+
+int IndexOf(const SlotList& slots, const SlotConfig& slot) {
+    const auto found = std::ranges::find_if(slots, [&](const SlotConfig& other) { return &other == &slot; });
+    return found == slots.end() ? -1 : static_cast<int>(found - slots.begin());
+}
+
+float SecondsUntil(DateTime utc) {
+    return std::max(0.0f, static_cast<float>(ToSeconds(utc - Time::UtcNow())));
+}
