@@ -1,14 +1,15 @@
 #pragma once
 
-#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Farm.h"
+#include "@Base_ResourceMaker_Farm"
+#include "@ProductDropTarget"
 
 class SoCommand_BaseSelected;
 class SoCommand_Player;
 class SpriteRenderer;
 class Ui_ResourceMakerSkipButton;
 
-// One plot. A seed dragged onto it is planted; a tap harvests a ripe crop, or offers to skip a growing one.
-class SingleFarm_ResourceMaker : public Component {
+// One plot. A seed dragged over it is planted; a tap harvests a ripe crop, or offers to skip a growing one.
+class SingleFarm_ResourceMaker : public ProductDropTarget, public PressHandler {
 public:
     Ref<Base_ResourceMaker_Farm> base_ResourceMaker_Farm;
     Ref<Ui_ResourceMakerSkipButton> skipButton;
@@ -23,4 +24,26 @@ public:
     // Selects the farm.
     void Interact();
     void RefreshAfterLoad();
+    bool TryStartProductionFromDrag(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
+    void SkipProduction();
+    // From 0 to 1; 0 while nothing grows.
+    float GetProgress() const;
+
+    bool Offer(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) override {
+        return TryStartProductionFromDrag(dragItem, showNotEnoughAlert);
+    }
+    void OnPointerClick(const PointerEvent& event) override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    bool IsBaseSelected() const;
+    void ShowProducts(bool shown);
+    void HideSkipButton();
+    void RestartGrowthDisplay();
+    Routine GrowProducts();
+    void UpdateGrowthSprite(float progress);
+
+    Routine growRoutine;
 };

@@ -1,0 +1,106 @@
+#include "@SingleFarm_ResourceMaker"
+
+#include "@Base_Selectable"
+#include "@FarmSprites_So"
+#include "@SoCommand_BaseSelected"
+#include "@SoCommand_Player"
+#include "@SpriteRenderer"
+#include "@Ui_ResourceMakerSkipButton"
+#include "@Ui_ResourceToMake_Drag"
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(SingleFarm_ResourceMaker, ProductDropTarget) {
+    FIELDS(base_ResourceMaker_Farm, skipButton, products, image_product, soCommand_BaseSelected, soCommand_Player);
+}
+
+void SingleFarm_ResourceMaker::OnCreated() {
+    Config.Farm_ResourceMaker = this;
+    base_ResourceMaker_Farm->FarmConfigs.emplace_back(&Config);
+    HideSkipButton();
+    ShowProducts(false);
+}
+
+void SingleFarm_ResourceMaker::Interact() {
+    base_ResourceMaker_Farm->GetComponent<Base_Selectable>()->BaseSelected();
+}
+
+bool SingleFarm_ResourceMaker::TryStartProductionFromDrag(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
+    if (!dragItem.ResourcesToProduce || !Config.IsFree() || !IsBaseSelected())
+        return false;
+    if (!TryStart(*base_ResourceMaker_Farm, Config, dragItem, showNotEnoughAlert))
+        return false;
+    ShowProducts(true);
+    RestartGrowthDisplay();
+    return true;
+}
+
+void SingleFarm_ResourceMaker::OnPointerClick(const PointerEvent&) {
+    for (const Ref<FarmConfig>& plot : base_ResourceMaker_Farm->FarmConfigs)
+        plot->Farm_ResourceMaker->HideSkipButton();
+
+    if (!IsBaseSelected()) {
+        Interact();
+    } else if (base_ResourceMaker_Farm->CollectProducedResource(Config)) {
+        ShowProducts(false);
+    } else if (Config.CurrentProducingResource && soCommand_Player->Allowed_UseSkipButton) {
+        skipButton->Owner().SetActive(true);
+        skipButton->SetAction([this] { SkipProduction(); }, Config.CurrentProducingResource);
+    }
+}
+
+void SingleFarm_ResourceMaker::SkipProduction() {
+    if (!Config.CurrentProducingResource)
+        return;
+    Config.CurrentProducingResource->FinishTimeUtc = Time::UtcNow();
+    HideSkipButton();
+}
+
+void SingleFarm_ResourceMaker::RefreshAfterLoad() {
+    ShowProducts(!Config.IsFree());
+    const GrowSprite* crop = base_ResourceMaker_Farm->FarmSprites_So->Find(Config.enumSo_ResourceType);
+    if (Config.CurrentProducedResource && crop)
+        image_product->sprite = crop->Sprites.back();
+    else if (Config.CurrentProducingResource)
+        RestartGrowthDisplay();
+}
+
+float SingleFarm_ResourceMaker::GetProgress() const {
+    const Ref<ProducingResources>& unit = Config.CurrentProducingResource;
+    if (!unit)
+        return 0;
+    const double duration = unit->FinalTime();
+    const double elapsed = ToSeconds(Time::UtcNow() - unit->FinishTimeUtc.AddSeconds(-duration));
+    return std::clamp(static_cast<float>(elapsed / duration), 0.0f, 1.0f);
+}
+
+bool SingleFarm_ResourceMaker::IsBaseSelected() const {
+    return soCommand_BaseSelected->Base_ResourceMaker_Farm == base_ResourceMaker_Farm;
+}
+
+void SingleFarm_ResourceMaker::ShowProducts(bool shown) {
+    for (const Ref<GameObject>& product : products)
+        product->SetActive(shown);
+}
+
+void SingleFarm_ResourceMaker::HideSkipButton() {
+    skipButton->Owner().SetActive(false);
+}
+
+void SingleFarm_ResourceMaker::RestartGrowthDisplay() {
+    growRoutine.Stop();
+    growRoutine = GrowProducts();
+}
+
+Routine SingleFarm_ResourceMaker::GrowProducts() {
+    while (Config.CurrentProducingResource) {
+        UpdateGrowthSprite(GetProgress());
+        co_await NextFrame();
+    }
+    UpdateGrowthSprite(1);
+    HideSkipButton();
+}
+
+void SingleFarm_ResourceMaker::UpdateGrowthSprite(float progress) {
+    if (const GrowSprite* crop = base_ResourceMaker_Farm->FarmSprites_So->Find(Config.enumSo_ResourceType))
+        image_product->sprite = crop->Sprites[GrowthStage(progress, crop->Percents)];
+}

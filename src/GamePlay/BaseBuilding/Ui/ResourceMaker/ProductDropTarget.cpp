@@ -1,0 +1,34 @@
+#include "@ProductDropTarget"
+
+#include "@ResourceMaker"
+#include "@SoCommand_UiPanels"
+#include "@Ui_ResourceToMake_Drag"
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(ProductDropTarget, Component) {
+    FIELDS(soCommand_UiPanels);
+}
+
+void ProductDropTarget::OnPointerEnter(const PointerEvent& event) {
+    if (soCommand_UiPanels->IsDraggingUI)
+        OfferDragged(event, false);
+}
+
+void ProductDropTarget::OnDrop(const PointerEvent& event) {
+    OfferDragged(event, true);
+}
+
+void ProductDropTarget::OfferDragged(const PointerEvent& event, bool showNotEnoughAlert) {
+    if (const auto* dragItem = event.dragged ? event.dragged->Peek<Ui_ResourceToMake_Drag>() : nullptr)
+        Offer(*dragItem, showNotEnoughAlert);
+}
+
+bool ProductDropTarget::TryStart(ResourceMaker& maker, SlotConfig& slot, const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
+    if (!maker.HasEnoughResourceToStartProduce(*dragItem.ResourcesToProduce)) {
+        if (showNotEnoughAlert)
+            soCommand_UiPanels->Open_AlertNotEnoughResource();
+        return false;
+    }
+    maker.StartProduceResource(dragItem.ResourcesToProduce, slot);
+    return true;
+}

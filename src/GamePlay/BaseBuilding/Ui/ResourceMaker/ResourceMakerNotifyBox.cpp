@@ -1,0 +1,36 @@
+#include "@ResourceMakerNotifyBox"
+
+#include "@PlayerResources_SO"
+#include "@SlotConfig"
+#include "@Ui_ChangeImage"
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(ResourceMakerNotifyBox, Component) {
+    FIELDS(prefab_resource, parent, playerResources_SO);
+}
+
+void ResourceMakerNotifyBox::OnEnabled() {
+    for (const Entry& entry : std::exchange(iconsByType, {}))
+        ::Destroy(entry.icon);
+}
+
+Ref<GameObject> ResourceMakerNotifyBox::SpawnResourceIcons(const ProducedResourcesRepository& unit) {
+    auto entry = std::ranges::find(iconsByType, unit.EnumSo_ResourceType, &Entry::kind);
+    if (entry == iconsByType.end()) {
+        const Ref<Ui_ChangeImage> icon = Instantiate(prefab_resource, parent);
+        icon->ChangeImage(playerResources_SO->GetSprite(unit.EnumSo_ResourceType));
+        entry = iconsByType.insert(entry, {unit.EnumSo_ResourceType, &icon->Owner()});
+    }
+    ++entry->count;
+    return entry->icon;
+}
+
+void ResourceMakerNotifyBox::RemoveResourceIcon(const Ref<GameObject>& icon) {
+    const auto entry = std::ranges::find(iconsByType, icon, &Entry::icon);
+    if (entry == iconsByType.end() || --entry->count > 0)
+        return;
+    ::Destroy(icon);
+    iconsByType.erase(entry);
+    if (iconsByType.empty())
+        Owner().SetActive(false);
+}

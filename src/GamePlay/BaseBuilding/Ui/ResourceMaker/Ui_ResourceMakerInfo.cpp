@@ -1,0 +1,23 @@
+#include "@Ui_ResourceMakerInfo"
+
+#include "@Image"
+#include "@Text"
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(Ui_ResourceMakerInfo_Simple, Component) {
+    FIELDS(header, character, baseName);
+}
+
+DESCRIBE(Ui_ResourceMakerInfo_Farm, Component) {
+    FIELDS(character);
+}
+
+void Ui_ResourceMakerInfo_Simple::SetInfo(const Ref<Sprite>& headerSprite, const Ref<Sprite>& characterSprite, const std::string& name) {
+    header->sprite = headerSprite;
+    character->sprite = characterSprite;
+    baseName->SetText(name);
+}
+
+void Ui_ResourceMakerInfo_Farm::SetInfo(const Ref<Sprite>& characterSprite) {
+    character->sprite = characterSprite;
+}

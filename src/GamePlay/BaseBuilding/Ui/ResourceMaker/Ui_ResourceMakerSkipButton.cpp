@@ -1,0 +1,59 @@
+#include "@Ui_ResourceMakerSkipButton"
+
+#include <cmath>
+
+#include "@Button"
+#include "@PlayerResources_SO"
+#include "@SkipProducingResource_EventSo"
+#include "@SlotConfig"
+#include "@SoCommand_UiPanels"
+#include "@Text"
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(Ui_ResourceMakerSkipButton, Component) {
+    FIELDS(text, button, enumSo_coin, playerResources_SO, soCommand_UiPanels, skipProducingResource_EventSo);
+}
+
+int SkipPriceFor(float remainingSeconds) {
+    constexpr float FreeSkipThresholdSeconds = 15;
+    constexpr double GemsPerStartedMinute = 2;
+    if (remainingSeconds < FreeSkipThresholdSeconds)
+        return 0;
+    const double price = GemsPerStartedMinute * std::ceil(remainingSeconds / 60);
+    return static_cast<int>(std::min<double>(price, std::numeric_limits<int>::max()));
+}
+
+void Ui_ResourceMakerSkipButton::OnEnabled() {
+    Listen(button->Clicked, &Ui_ResourceMakerSkipButton::skipPrice);
+}
+
+void Ui_ResourceMakerSkipButton::SetAction(std::function<void()> newAction, const Ref<ProducingResources>& data) {
+    action = std::move(newAction);
+    resourceData = data;
+    UpdateVisualPrice();
+}
+
+int Ui_ResourceMakerSkipButton::CalculateDynamicPrice() const {
+    return resourceData ? SkipPriceFor(resourceData->RemainingTime()) : 0;
+}
+
+void Ui_ResourceMakerSkipButton::UpdateVisualPrice() {
+    text->SetText(std::to_string(CalculateDynamicPrice()));
+}
+
+void Ui_ResourceMakerSkipButton::skipPrice() {
+    if (!resourceData)
+        return;
+    if (const int price = CalculateDynamicPrice(); price > 0) {
+        if (!playerResources_SO->IsValidToDecrease(enumSo_coin, price, true)) {
+            soCommand_UiPanels->Open_AlertNotEnoughResource();
+            Owner().SetActive(false);
+            return;
+        }
+        playerResources_SO->DecreaseAmount(enumSo_coin, price);
+    }
+    skipProducingResource_EventSo->Raise(resourceData->EnumSo_ResourceType);
+    // A copy, for the action may bind the button anew.
+    if (const std::function<void()> paidFor = action)
+        paidFor();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Prelude.h"
+
+class Slider;
+class Text;
+struct ProducingResources;
+
+// A progress bar with the time that is left.
+class Ui_ResourceMakerSlotLoading : public Component {
+public:
+    Ref<Slider> slider_fillAmount;
+    // Optional.
+    Ref<Text> text_Timer;
+
+    void UpdateLoading(const ProducingResources& unit);
+    // All in seconds.
+    void ShowProgress(float elapsed, float total, float remaining);
+    // With no time.
+    void ShowLoadingFull();
+};

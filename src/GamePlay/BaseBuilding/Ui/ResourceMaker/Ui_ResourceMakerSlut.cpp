@@ -1,0 +1,128 @@
+#include "@Ui_ResourceMakerSlut"
+
+#include "@Base_ResourceMaker_Garage"
+#include "@Base_ResourceMaker_Pen"
+#include "@Base_ResourceMaker_Simple"
+#include "@Image"
+#include "@PlayerResources_SO"
+#include "@SoCommand_BaseSelected"
+#include "@Ui_ResourceMakerSkipButton"
+#include "@Ui_ResourceMakerSlotLoading"
+#include "@Ui_ResourceMaker_GarageColomn"
+#include "@Ui_ResourceToMake_Drag"
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(Ui_ResourceMakerSlut, ProductDropTarget) {
+    FIELDS(resourceIcon, Loading, skipButton, MinusButton, playerResources_SO, soCommand_BaseSelected);
+}
+
+DESCRIBE(Ui_ResourceMakerSlut_Minus, Component) {
+    OPERATIONS(Button_RemoveResource);
+}
+
+void Ui_ResourceMakerSlut::OnFrame() {
+    if (!slotConfig)
+        return;
+    UpdateLoading();
+    if (!slotConfig->CurrentProducingResource)
+        HideSkipButton();
+}
+
+bool Ui_ResourceMakerSlut::TryAcceptDraggedResource(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
+    const Ref<ResourceMaker> maker = SelectedMaker();
+    if (!maker || !dragItem.ResourcesToProduce || !slotConfig->IsFree())
+        return false;
+    const bool accepted = ui_ResourceMaker_GarageColomn ? TryAssign(dragItem, showNotEnoughAlert)
+                                                        : TryStart(*maker, *slotConfig, dragItem, showNotEnoughAlert);
+    if (accepted)
+        RefreshWithColumn();
+    return accepted;
+}
+
+bool Ui_ResourceMakerSlut::TryAssign(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
+    const Ref<EnumSo_ResourceType> kind = dragItem.ResourcesToProduce->EnumSo_ResourceType;
+    if (IsCarLocked() || !soCommand_BaseSelected->Base_ResourceMaker_Garage->HasEnoughResourceToStartProduce(kind, showNotEnoughAlert))
+        return false;
+    slotConfig->SetEnumSo(kind);
+    return true;
+}
+
+void Ui_ResourceMakerSlut::OnPointerClick(const PointerEvent&) {
+    HideSkipButton();
+    if (slotConfig->CurrentProducingResource && skipButton) {
+        skipButton->Owner().SetActive(true);
+        skipButton->SetAction([this] { SkipProduction(); }, slotConfig->CurrentProducingResource);
+    } else if (const Ref<ResourceMaker> maker = SelectedMaker(); maker && maker->CollectProducedResource(*slotConfig)) {
+        RefreshWithColumn();
+    }
+}
+
+// The maker's next scan finishes the unit.
+void Ui_ResourceMakerSlut::SkipProduction() {
+    if (!slotConfig->CurrentProducingResource)
+        return;
+    slotConfig->CurrentProducingResource->FinishTimeUtc = Time::UtcNow();
+    if (Loading)
+        Loading->ShowLoadingFull();
+    HideSkipButton();
+}
+
+void Ui_ResourceMakerSlut::RemoveAssignedResource() {
+    if (IsCarLocked())
+        return;
+    slotConfig->Clear();
+    RefreshWithColumn();
+}
+
+void Ui_ResourceMakerSlut::RefreshAfterLoad() {
+    const bool filled = slotConfig && !slotConfig->IsFree();
+    resourceIcon->Owner().SetActive(filled);
+    if (MinusButton)
+        MinusButton->SetActive(filled && !IsCarLocked());
+    if (!filled) {
+        if (Loading)
+            Loading->Owner().SetActive(false);
+        return;
+    }
+    resourceIcon->sprite = playerResources_SO->GetSprite(slotConfig->enumSo_ResourceType);
+    UpdateLoading();
+}
+
+// A column redraws its slots too.
+void Ui_ResourceMakerSlut::RefreshWithColumn() {
+    if (ui_ResourceMaker_GarageColomn)
+        ui_ResourceMaker_GarageColomn->RefreshAfterLoad();
+    else
+        RefreshAfterLoad();
+}
+
+Ref<ResourceMaker> Ui_ResourceMakerSlut::SelectedMaker() const {
+    const SoCommand_BaseSelected& selected = *soCommand_BaseSelected;
+    if (ui_ResourceMaker_GarageColomn)
+        return selected.Base_ResourceMaker_Garage;
+    if (selected.Base_ResourceMaker_Simple)
+        return selected.Base_ResourceMaker_Simple;
+    return selected.Base_ResourceMaker_Pen;
+}
+
+bool Ui_ResourceMakerSlut::IsCarLocked() const {
+    return ui_ResourceMaker_GarageColomn && ui_ResourceMaker_GarageColomn->IsLocked();
+}
+
+void Ui_ResourceMakerSlut::UpdateLoading() {
+    if (!Loading)
+        return;
+    if (slotConfig->CurrentProducingResource)
+        Loading->UpdateLoading(*slotConfig->CurrentProducingResource);
+    else if (slotConfig->CurrentProducedResource)
+        Loading->ShowLoadingFull();
+}
+
+void Ui_ResourceMakerSlut::HideSkipButton() {
+    if (skipButton)
+        skipButton->Owner().SetActive(false);
+}
+
+void Ui_ResourceMakerSlut_Minus::Button_RemoveResource() {
+    Owner().GetComponentInParent<Ui_ResourceMakerSlut>()->RemoveAssignedResource();
+}

@@ -1,0 +1,119 @@
+#include "@Ui_ResourceMaker_GarageColomn"
+
+#include "@Base_ResourceMaker_Garage"
+#include "@Button"
+#include "@PlayerResources_SO"
+#include "@SoCommand_BaseSelected"
+#include "@SoCommand_Player"
+#include "@SoCommand_UiPanels"
+#include "@Ui_ChangeText"
+#include "@Ui_CostCards"
+#include "@Ui_ResourceMakerSkipButton"
+#include "@Ui_ResourceMakerSlotLoading"
+#include "@Ui_ResourceMakerSlut"
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(Ui_ResourceMaker_GarageColomn, Component) {
+    FIELDS(maxSlotCount, enumSo_ResourceType_Motivation, motivationNumber);
+    FIELDS(prefabSlotGarage, sloParent, gmPlusButton, button_startProduce, loading, skipButton, sprite_Coin);
+    FIELDS(soCommand_BaseSelected, soCommand_UiPanels, soCommand_Player, playerResources_SO);
+    OPERATIONS(Button_StartProducing, Button_AddSlot);
+}
+
+void Ui_ResourceMaker_GarageColomn::SetCar(::Car& car) {
+    Car = &car;
+    gmPlusButton->GetComponent<Ui_ChangeText>()->ChangeText(std::to_string(car.IncreaseSlotPrice));
+    for (SlotConfig& slot : car.slotConfigs)
+        SpawnSlot(slot);
+    RefreshAfterLoad();
+}
+
+void Ui_ResourceMaker_GarageColomn::SpawnSlot(SlotConfig& slot) {
+    const auto widget = slotWidgets.emplace_back(Instantiate(prefabSlotGarage, sloParent));
+    widget->Owner().name = fmt::format("Slot_{}", slotWidgets.size());
+    widget->slotConfig = &slot;
+    widget->ui_ResourceMaker_GarageColomn = this;
+}
+
+void Ui_ResourceMaker_GarageColomn::RefreshAfterLoad() {
+    if (!Car)
+        return;
+    FollowCar();
+    for (const auto& widget : slotWidgets)
+        widget->RefreshAfterLoad();
+    RefreshGarageColumnInfo();
+}
+
+void Ui_ResourceMaker_GarageColomn::FollowCar() {
+    if (!Car)
+        return;
+    loading->Owner().SetActive(Car->IsStartedToProduce);
+    if (Car->IsStartedToProduce)
+        loading->ShowProgress(Car->CurrentProductionTime, Car->TotalProductionTime, Car->RemainingProductionTime());
+    SyncSkipButtonWithCarState();
+    button_startProduce->SetInteractable(Car->CanStart());
+    gmPlusButton->SetActive(CanAddSlot());
+    for (const auto& widget : slotWidgets)
+        widget->Owner().SetActive(widget->slotConfig && !(widget->slotConfig->IsFree() && IsLocked()));
+}
+
+void Ui_ResourceMaker_GarageColomn::SyncSkipButtonWithCarState() {
+    const auto garage = soCommand_BaseSelected->Base_ResourceMaker_Garage;
+    const bool offered = garage && soCommand_Player->Allowed_UseSkipButton;
+    const Ref<ProducingResources> unit = offered ? garage->GetOrRepairProducingDataForSkip(*Car) : nullptr;
+    skipButton->Owner().SetActive(static_cast<bool>(unit));
+    if (unit)
+        skipButton->SetAction([this] { SkipCarProduction(); }, unit);
+}
+
+void Ui_ResourceMaker_GarageColomn::SkipCarProduction() {
+    soCommand_BaseSelected->Base_ResourceMaker_Garage->SkipCarProduction(*Car);
+    RefreshAfterLoad();
+}
+
+// The card adds up the ingredients whatever their kinds, so a garage should take nothing but coins.
+void Ui_ResourceMaker_GarageColomn::RefreshGarageColumnInfo() {
+    const auto garage = soCommand_BaseSelected->Base_ResourceMaker_Garage;
+    if (!GmColumnInfo || !garage)
+        return;
+    GmColumnInfo->SetActive(Car->CanStart());
+    int total = 0;
+    for (const resourceAndPrice& ingredient : garage->BuildRequirementTotalsForFilledSlots(Car->slotConfigs))
+        total += ingredient.Price;
+    GmColumnInfo->GetComponent<Ui_CostCards>()->Initialize(total, sprite_Coin);
+}
+
+void Ui_ResourceMaker_GarageColomn::Button_StartProducing() {
+    const auto garage = soCommand_BaseSelected->Base_ResourceMaker_Garage;
+    if (!garage || !Car || !Car->CanStart())
+        return;
+    if (!garage->HasEnoughResourcesForFilledSlots(Car->slotConfigs, true) || !CanPay(enumSo_ResourceType_Motivation, motivationNumber))
+        return;
+    garage->SpendResourcesForFilledSlots(Car->slotConfigs);
+    playerResources_SO->DecreaseAmount(enumSo_ResourceType_Motivation, motivationNumber);
+    garage->StartProduceResource(*Car);
+    RefreshAfterLoad();
+}
+
+void Ui_ResourceMaker_GarageColomn::Button_AddSlot() {
+    if (!Car || !CanAddSlot())
+        return;
+    if (const int price = Car->IncreaseSlotPrice; price > 0) {
+        if (!CanPay(enumSo_ResourceType_Coin, price))
+            return;
+        playerResources_SO->DecreaseAmount(enumSo_ResourceType_Coin, price);
+    }
+    SpawnSlot(Car->slotConfigs.emplace_back());
+    RefreshAfterLoad();
+}
+
+bool Ui_ResourceMaker_GarageColomn::CanAddSlot() const {
+    return !IsLocked() && std::ssize(Car->slotConfigs) < maxSlotCount;
+}
+
+bool Ui_ResourceMaker_GarageColomn::CanPay(const Ref<EnumSo_ResourceType>& kind, int amount) const {
+    if (playerResources_SO->IsValidToDecrease(kind, amount, true))
+        return true;
+    soCommand_UiPanels->Open_AlertNotEnoughResource();
+    return false;
+}

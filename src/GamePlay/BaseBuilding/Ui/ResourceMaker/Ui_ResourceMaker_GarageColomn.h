@@ -1,0 +1,67 @@
+#pragma once
+
+#include "@Car"
+
+class Button;
+class PlayerResources_SO;
+class SoCommand_BaseSelected;
+class SoCommand_Player;
+class SoCommand_UiPanels;
+class Sprite;
+class Ui_ResourceMakerSkipButton;
+class Ui_ResourceMakerSlotLoading;
+class Ui_ResourceMakerSlut;
+
+// One car in the garage's panel: its slots, and the buttons that add a slot, start it and skip its run. It follows its
+// car every frame.
+class Ui_ResourceMaker_GarageColomn : public Component {
+public:
+    int maxSlotCount = 4;
+    // What a start costs on top of the ingredients.
+    Ref<EnumSo_ResourceType> enumSo_ResourceType_Motivation;
+    std::uint8_t motivationNumber = 0;
+
+    Ref<Ui_ResourceMakerSlut> prefabSlotGarage;
+    Ref<GameObject> sloParent;
+    // First among the slots; its Ui_ChangeText shows the price.
+    Ref<GameObject> gmPlusButton;
+    Ref<Button> button_startProduce;
+    Ref<Ui_ResourceMakerSlotLoading> loading;
+    Ref<Ui_ResourceMakerSkipButton> skipButton;
+    // For the info card.
+    Ref<Sprite> sprite_Coin;
+
+    Ref<SoCommand_BaseSelected> soCommand_BaseSelected;
+    Ref<SoCommand_UiPanels> soCommand_UiPanels;
+    Ref<SoCommand_Player> soCommand_Player;
+    Ref<PlayerResources_SO> playerResources_SO;
+
+    // The panel sets these two: what a slot is paid in, and the optional card with the cost of the load.
+    Ref<EnumSo_ResourceType> enumSo_ResourceType_Coin;
+    Ref<GameObject> GmColumnInfo;
+
+    // Once; it makes the slots' widgets.
+    void SetCar(::Car& car);
+    bool IsLocked() const { return Car->IsInteractionLocked(); }
+    // Redraws it, its slots and its card from the car.
+    void RefreshAfterLoad();
+
+    void Button_StartProducing();
+    void Button_AddSlot();
+
+protected:
+    void OnFrame() override { FollowCar(); }
+
+private:
+    void SpawnSlot(SlotConfig& slot);
+    void FollowCar();
+    void SyncSkipButtonWithCarState();
+    void SkipCarProduction();
+    void RefreshGarageColumnInfo();
+    bool CanAddSlot() const;
+    // A shortfall opens the not-enough alert.
+    bool CanPay(const Ref<EnumSo_ResourceType>& kind, int amount) const;
+
+    Ref<::Car> Car;
+    std::vector<Ref<Ui_ResourceMakerSlut>> slotWidgets;
+};

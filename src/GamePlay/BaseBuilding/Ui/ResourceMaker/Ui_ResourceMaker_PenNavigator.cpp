@@ -1,0 +1,36 @@
+#include "@Ui_ResourceMaker_PenNavigator"
+
+#include "@Base_ResourceMaker_Pen"
+#include "@Button"
+#include "@SoCommand_BaseSelected"
+#include "@Ui_ResourceMaker_SpawnIcons"
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(Ui_ResourceMaker_PenNavigator, Component) {
+    FIELDS(soCommand_BaseSelected, button_PreviousPen, button_NextPen);
+}
+
+void Ui_ResourceMaker_PenNavigator::OnEnabled() {
+    Listen(button_PreviousPen->Clicked, &Ui_ResourceMaker_PenNavigator::SwitchToPreviousPen);
+    Listen(button_NextPen->Clicked, &Ui_ResourceMaker_PenNavigator::SwitchToNextPen);
+}
+
+void Ui_ResourceMaker_PenNavigator::RefreshNavigationState() {
+    const Ref<Base_ResourceMaker_Pen> maker = soCommand_BaseSelected->Base_ResourceMaker_Pen;
+    const bool shown = maker && maker->AllPenConfigs.size() > 1 && maker->ShownPen();
+    button_PreviousPen->Owner().SetActive(shown);
+    button_NextPen->Owner().SetActive(shown);
+}
+
+void Ui_ResourceMaker_PenNavigator::SwitchPen(int direction) {
+    const Ref<Base_ResourceMaker_Pen> maker = soCommand_BaseSelected->Base_ResourceMaker_Pen;
+    if (!maker)
+        return;
+    const std::vector<Ref<PenConfig>>& pens = maker->AllPenConfigs;
+    const auto current = std::ranges::find(pens, maker->CurrentSelectedPenConfig);
+    if (pens.size() < 2 || current == pens.end())
+        return;
+    const auto next = (current - pens.begin() + direction + std::ssize(pens)) % std::ssize(pens);
+    if (maker->SelectPen(pens[next]))
+        Ui_ResourceMaker_SpawnIcons::RefreshIfOpen();
+}

@@ -1,0 +1,158 @@
+#include "@Ui_ResourceMaker_SpawnIcons"
+
+#include "@Base_ResourceMaker_Farm"
+#include "@Base_ResourceMaker_Garage"
+#include "@Base_ResourceMaker_Pen"
+#include "@Base_ResourceMaker_Simple"
+#include "@PlayerResources_SO"
+#include "@SoCommand_BaseSelected"
+#include "@Ui_ChangeImage"
+#include "@Ui_ChangeText"
+#include "@Ui_ResourceMakerInfo"
+#include "@Ui_ResourceMakerInformation"
+#include "@Ui_ResourceMakerSlut"
+#include "@Ui_ResourceMaker_GarageColomn"
+#include "@Ui_ResourceMaker_PenNavigator"
+#include "@Ui_ResourceToMake_Drag"
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(Ui_ResourceMaker_SpawnIcons, Component) {
+    FIELDS(playerResources_SO, soCommand_BaseSelected, CoinEnumSo_ResourceType);
+    FIELDS(SimplePanel, FarmPanel, PenPanel, GaragePanel, ChoosePenHint, slotParent_Simple, slotParent_Pen, slotParent_Garage);
+    FIELDS(ResourceIconParent_Simple, ResourceIconParent_Farm, ResourceIconParent_Pen, ResourceIconParent_Garage);
+    FIELDS(ResourceMakerInfo_Simple, ResourceMakerInfo_Pen, ResourceMakerInfo_Farm, penNavigator);
+    FIELDS(prefabResource, prefabIformation, prefabSlot, prefabIGarageColomn, prefabGarageColumnInfo);
+    OPERATIONS(AddSlotToPen);
+}
+
+void Ui_ResourceMaker_SpawnIcons::RefreshIfOpen() {
+    const auto panel = Scene::Find<Ui_ResourceMaker_SpawnIcons>(Search::IncludeInactive);
+    if (!panel)
+        return;
+    if (panel->Owner().IsActiveInHierarchy())
+        panel->spawnIcons();
+    else
+        panel->Owner().SetActive(true);
+}
+
+// The panel stays open when the selection moves to the pens, and must not go on offering the last base's slots.
+void Ui_ResourceMaker_SpawnIcons::OnFrame() {
+    if (builtFor != soCommand_BaseSelected->Base_DataContainer)
+        spawnIcons();
+}
+
+void Ui_ResourceMaker_SpawnIcons::OnDisabled() {
+    if (const auto pens = soCommand_BaseSelected->Base_ResourceMaker_Pen)
+        pens->UnlinkCurrentPen();
+    Clear();
+}
+
+void Ui_ResourceMaker_SpawnIcons::spawnIcons() {
+    if (!infoBox)
+        infoBox = Instantiate(prefabIformation, &Owner());
+    infoBox->Owner().SetActive(false);
+    Clear();
+
+    const SoCommand_BaseSelected& selected = *soCommand_BaseSelected;
+    builtFor = selected.Base_DataContainer;
+    if (selected.Base_ResourceMaker_Simple)
+        BuildSimple(*selected.Base_ResourceMaker_Simple);
+    else if (selected.Base_ResourceMaker_Farm)
+        BuildFarm(*selected.Base_ResourceMaker_Farm);
+    else if (selected.Base_ResourceMaker_Pen && selected.Base_ResourceMaker_Pen->ShownPen())
+        BuildPen(*selected.Base_ResourceMaker_Pen->ShownPen());
+    else if (selected.Base_ResourceMaker_Pen)
+        ChoosePenHint->SetActive(true);
+    else if (selected.Base_ResourceMaker_Garage)
+        BuildGarage(*selected.Base_ResourceMaker_Garage);
+}
+
+void Ui_ResourceMaker_SpawnIcons::Clear() {
+    for (const Ref<GameObject>& object : std::exchange(spawned, {}))
+        ::Destroy(object);
+    for (const Ref<GameObject>& panel : {SimplePanel, FarmPanel, PenPanel, GaragePanel, ChoosePenHint})
+        panel->SetActive(false);
+}
+
+void Ui_ResourceMaker_SpawnIcons::BuildSimple(Base_ResourceMaker_Simple& maker) {
+    SimplePanel->SetActive(true);
+    SpawnProducts(maker.AvailableResourcesToProduce, ResourceIconParent_Simple);
+    for (std::size_t i = 0; i < maker.slotConfigs.size(); ++i)
+        SpawnSlot(maker.slotConfigs, i, slotParent_Simple);
+    ResourceMakerInfo_Simple->SetInfo(maker.Header, maker.Character, maker.ResourceMakerName);
+}
+
+void Ui_ResourceMaker_SpawnIcons::BuildFarm(const Base_ResourceMaker_Farm& farm) {
+    FarmPanel->SetActive(true);
+    SpawnProducts(farm.AvailableResourcesToProduce, ResourceIconParent_Farm);
+    ResourceMakerInfo_Farm->SetInfo(farm.Character);
+}
+
+void Ui_ResourceMaker_SpawnIcons::BuildPen(PenConfig& pen) {
+    PenPanel->SetActive(true);
+    SpawnProducts({pen.ResourceToProduce}, ResourceIconParent_Pen);
+    for (std::size_t i = 0; i < pen.SlotConfig.size(); ++i)
+        SpawnSlot(pen.SlotConfig, i, slotParent_Pen);
+    RefreshAddSlotButton(pen);
+    ResourceMakerInfo_Pen->SetInfo(pen.Header, pen.Character, pen.ResourceMakerName);
+    penNavigator->RefreshNavigationState();
+}
+
+void Ui_ResourceMaker_SpawnIcons::BuildGarage(Base_ResourceMaker_Garage& garage) {
+    GaragePanel->SetActive(true);
+    SpawnProducts(garage.garageResourceToProduce, ResourceIconParent_Garage);
+    int number = 0;
+    for (Car& car : garage.cars) {
+        const auto column = Instantiate(prefabIGarageColomn, slotParent_Garage);
+        Keep(column->Owner(), fmt::format("Column_{}", ++number));
+        if (prefabGarageColumnInfo)
+            column->GmColumnInfo = Keep(*Instantiate(prefabGarageColumnInfo, slotParent_Garage), "Ui_Garage_ColumnInfo");
+        column->enumSo_ResourceType_Coin = CoinEnumSo_ResourceType;
+        column->SetCar(car);
+    }
+}
+
+void Ui_ResourceMaker_SpawnIcons::SpawnProducts(const std::vector<Ref<ResourcesToProduce>>& products, const Ref<GameObject>& parent) {
+    for (const Ref<ResourcesToProduce>& product : products) {
+        const auto card = Instantiate(prefabResource, parent);
+        Keep(card->Owner(), "Product_" + product->EnumSo_ResourceType->name);
+        card->ShowInfo(*product);
+
+        const auto icon = card->Owner().GetComponentInChildren<Ui_ResourceToMake_Drag>();
+        icon->GetComponent<Ui_ChangeImage>()->ChangeImage(playerResources_SO->GetSprite(product->EnumSo_ResourceType));
+        icon->ResourcesToProduce = product;
+        icon->Information = infoBox;
+    }
+}
+
+void Ui_ResourceMaker_SpawnIcons::SpawnSlot(SlotList& slots, std::size_t index, const Ref<GameObject>& parent) {
+    const auto widget = Instantiate(prefabSlot, parent);
+    Keep(widget->Owner(), fmt::format("Slot_{}", index + 1));
+    widget->slotConfig = &slots[index];
+    widget->RefreshAfterLoad();
+}
+
+Ref<GameObject> Ui_ResourceMaker_SpawnIcons::Keep(GameObject& object, std::string name) {
+    object.name = std::move(name);
+    return spawned.emplace_back(&object);
+}
+
+void Ui_ResourceMaker_SpawnIcons::AddSlotToPen() {
+    PenConfig& pen = *soCommand_BaseSelected->Base_ResourceMaker_Pen->CurrentSelectedPenConfig;
+    if (pen.SlotConfig.size() >= pen.MaxSlotNumber ||
+        !playerResources_SO->IsValidToDecrease(CoinEnumSo_ResourceType, pen.IncreaseSlotPrice, true))
+        return;
+    playerResources_SO->DecreaseAmount(CoinEnumSo_ResourceType, pen.IncreaseSlotPrice);
+    pen.SlotConfig.emplace_back();
+    SpawnSlot(pen.SlotConfig, pen.SlotConfig.size() - 1, slotParent_Pen);
+    RefreshAddSlotButton(pen);
+}
+
+void Ui_ResourceMaker_SpawnIcons::RefreshAddSlotButton(const PenConfig& pen) {
+    const Ref<GameObject> button = slotParent_Pen->Child("Button_AddSlot");
+    if (!button)
+        return;
+    button->SetActive(pen.SlotConfig.size() < pen.MaxSlotNumber);
+    button->SetSiblingIndex(slotParent_Pen->Children().size() - 1);
+    button->GetComponent<Ui_ChangeText>()->ChangeText(std::to_string(pen.IncreaseSlotPrice));
+}

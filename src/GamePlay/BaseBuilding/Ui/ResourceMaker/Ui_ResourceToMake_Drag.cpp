@@ -1,0 +1,68 @@
+#include "@Ui_ResourceToMake_Drag"
+
+#include "@Canvas"
+#include "@CanvasGroup"
+#include "@ProductDropTarget"
+#include "@SoCommand_UiPanels"
+#include "@Ui_ResourceMakerInformation"
+#include "Engine/Assets/Describe.h"
+
+DESCRIBE(Ui_ResourceToMake_Drag, Component) {
+    FIELDS(soCommand_UiPanels, fingerDistanceToShowInfo);
+}
+
+void Ui_ResourceToMake_Drag::OnBeginDrag(const PointerEvent&) {
+    ownsDragLock = true;
+    soCommand_UiPanels->IsDraggingUI = true;
+    Log::Info("soCommand_UiPanels.IsDraggingUI = true;");
+    startPosition = Owner().transform.position;
+    SetLifted(true);
+}
+
+void Ui_ResourceToMake_Drag::OnDrag(const PointerEvent& event) {
+    Owner().transform.position += event.delta / Canvas::RootOf(Owner())->ScaleFactor();
+    UpdatePopup();
+    OfferAt(event.position);
+}
+
+void Ui_ResourceToMake_Drag::OnEndDrag(const PointerEvent&) {
+    ReleaseDragLock();
+    SetLifted(false);
+    Owner().transform.position = startPosition;
+    HidePopup();
+}
+
+void Ui_ResourceToMake_Drag::SetLifted(bool lifted) {
+    const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
+    group->blocksRaycasts = !lifted;
+    group->alpha = lifted ? 0.7f : 1;
+    // With a canvas of its own it passes over its neighbours instead of behind them.
+    if (const Ref<Canvas> canvas = GetComponent<Canvas>())
+        canvas->overrideSorting = lifted;
+}
+
+void Ui_ResourceToMake_Drag::OfferAt(Vec2 screenPoint) const {
+    for (const Ref<GameObject>& hit : Pointer::RaycastAll(screenPoint))
+        if (const Ref<ProductDropTarget> target = hit->GetComponentInParent<ProductDropTarget>())
+            target->Offer(*this, false);
+}
+
+void Ui_ResourceToMake_Drag::UpdatePopup() {
+    if (glm::distance(startPosition, Owner().transform.position) >= fingerDistanceToShowInfo)
+        return HidePopup();
+    // All the icons share one popup, so it is filled each time that it comes up.
+    GameObject& popup = Information->Owner();
+    if (!popup.IsActive())
+        Information->ShowInfo(*ResourcesToProduce);
+    popup.SetActive(true);
+    popup.SetWorldPosition(Owner().WorldPosition());
+}
+
+void Ui_ResourceToMake_Drag::HidePopup() {
+    Information->Owner().SetActive(false);
+}
+
+void Ui_ResourceToMake_Drag::ReleaseDragLock() {
+    if (std::exchange(ownsDragLock, false))
+        soCommand_UiPanels->IsDraggingUI = false;
+}
