@@ -1,12 +1,12 @@
-#include "@Base_ResourceMaker"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker.h"
 
-#include "@PlayerResources_SO"
-#include "@ResourceMaker_CollectAnimation"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourceMaker_CollectAnimation.h"
 
 DESCRIBE(Base_ResourceMaker, Component) {
-    FIELDS(resourceIconPrefab, iconOffset, enumSo_ResourceType, resourceSprite, GenerationTime, CurrentAmount, TargetAmount,
-           playerResources_SO);
+    FIELDS(resourceIconPrefab, iconOffset, enumSo_ResourceType, resourceSprite, GenerationTime, CurrentAmount,
+           TargetAmount, playerResources_SO);
     OPERATIONS(GenerateResource, CollectResource);
 }
 

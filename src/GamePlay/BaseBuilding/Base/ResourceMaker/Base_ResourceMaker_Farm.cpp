@@ -1,10 +1,10 @@
-#include "@Base_ResourceMaker_Farm"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Farm.h"
 
-#include "@Base_ResourceMaker_Farm_SaveLoadProgress"
-#include "@FarmSprites_So"
-#include "@ResourceMakerEventSlotKeys"
-#include "@Sprite"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Render/Sprite.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/FarmSprites_So.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/SaveLoadProgress.h"
+#include "GamePlay/Shared/CustomEvent/ResourceMakerProducingEventData.h"
 
 DESCRIBE(Base_ResourceMaker_Farm, ResourceMaker) {
     FIELDS(AvailableResourcesToProduce, FarmSprites_So, Character);

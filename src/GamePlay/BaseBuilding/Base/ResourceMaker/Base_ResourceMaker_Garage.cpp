@@ -1,11 +1,11 @@
-#include "@Base_ResourceMaker_Garage"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
 
-#include "@Base_ResourceMaker_Garage_SaveLoadProgress"
-#include "@PlayAudioFromPool"
-#include "@ResourceMakerEventSlotKeys"
-#include "@SlotListCodec"
-#include "@SoCommand_UiPanels"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
 #include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/SaveLoadProgress.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotListCodec.h"
+#include "GamePlay/Shared/Audio/PlayAudioFromPool.h"
+#include "GamePlay/Shared/CustomEvent/ResourceMakerProducingEventData.h"
 
 DESCRIBE(Base_ResourceMaker_Garage, ResourceMaker) {
     FIELDS(TimeToProduce, cars, garageResourceToProduce, soCommand_UiPanels);
@@ -52,7 +52,8 @@ Ref<ResourcesToProduce> Base_ResourceMaker_Garage::GetGarageResourceData(const R
     return nullptr;
 }
 
-bool Base_ResourceMaker_Garage::HasEnoughResourceToStartProduce(const Ref<EnumSo_ResourceType>& kind, bool showAlert) const {
+bool Base_ResourceMaker_Garage::HasEnoughResourceToStartProduce(const Ref<EnumSo_ResourceType>& kind,
+                                                                bool showAlert) const {
     const Ref<ResourcesToProduce> row = GetGarageResourceData(kind);
     if (!row)
         return false;
@@ -62,7 +63,8 @@ bool Base_ResourceMaker_Garage::HasEnoughResourceToStartProduce(const Ref<EnumSo
     return affordable;
 }
 
-std::vector<resourceAndPrice> Base_ResourceMaker_Garage::BuildRequirementTotalsForFilledSlots(const SlotList& slots) const {
+std::vector<resourceAndPrice>
+Base_ResourceMaker_Garage::BuildRequirementTotalsForFilledSlots(const SlotList& slots) const {
     std::vector<resourceAndPrice> totals;
     for (const SlotConfig& slot : slots)
         if (const Ref<ResourcesToProduce> row = GetGarageResourceData(slot.enumSo_ResourceType))

@@ -1,9 +1,9 @@
-#include "@Base_ResourceMaker_Pen"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Pen.h"
 
-#include "@Base_ResourceMaker_Pen_SaveLoadProgress"
-#include "@ResourceMakerEventSlotKeys"
-#include "@SinglePen_ResourceMaker"
 #include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/SaveLoadProgress.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SinglePen_ResourceMaker.h"
+#include "GamePlay/Shared/CustomEvent/ResourceMakerProducingEventData.h"
 
 DESCRIBE(Base_ResourceMaker_Pen, ResourceMaker) {}
 

@@ -1,10 +1,10 @@
-#include "@Base_ResourceMaker_Simple"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Simple.h"
 
-#include "@Base_ResourceMaker_Simple_SaveLoadProgress"
-#include "@ResourceMakerEventSlotKeys"
-#include "@SlotListCodec"
-#include "@Sprite"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Render/Sprite.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/SaveLoadProgress.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotListCodec.h"
+#include "GamePlay/Shared/CustomEvent/ResourceMakerProducingEventData.h"
 
 DESCRIBE(Base_ResourceMaker_Simple, ResourceMaker) {
     FIELDS(slotConfigs, AvailableResourcesToProduce, ResourceMakerName, Character, Header);

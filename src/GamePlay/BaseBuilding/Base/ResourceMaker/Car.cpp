@@ -1,4 +1,4 @@
-#include "@Car"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Car.h"
 
 bool Car::HasReadyToCollectProducts() const {
     return std::ranges::any_of(slotConfigs, &SlotConfig::IsReady);

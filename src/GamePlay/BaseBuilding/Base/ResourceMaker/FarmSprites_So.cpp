@@ -1,17 +1,18 @@
-#include "@FarmSprites_So"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/FarmSprites_So.h"
 
 #include <cmath>
 
-#include "@EnumSo_ResourceType"
-#include "@Sprite"
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Render/Sprite.h"
 
 DESCRIBE(FarmSprites_So, Asset) {
     FIELDS(GrowSprites);
 }
 
 const GrowSprite* FarmSprites_So::Find(const Ref<EnumSo_ResourceType>& crop) const {
-    const auto found = std::ranges::find_if(GrowSprites, [&](const GrowSprite& entry) { return entry.ResourceType == crop; });
+    const auto found =
+        std::ranges::find_if(GrowSprites, [&](const GrowSprite& entry) { return entry.ResourceType == crop; });
     return found == GrowSprites.end() ? nullptr : &*found;
 }
 

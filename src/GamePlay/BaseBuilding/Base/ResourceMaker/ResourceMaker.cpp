@@ -1,12 +1,12 @@
-#include "@ResourceMaker"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourceMaker.h"
 
-#include "@Base_DataContainer"
-#include "@EventSo_RsourcemakerProducingStarted"
-#include "@PlayAudioFromPool"
-#include "@PlayerResources_SO"
-#include "@ResourceMakerNotifyBox"
-#include "@SoCommand_BaseRegistry"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseRegistry.h"
+#include "DataAssets/Shared/CustomEvent/Channels.h"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/ResourceMakerNotifyBox.h"
+#include "GamePlay/Shared/Audio/PlayAudioFromPool.h"
 
 DESCRIBE(ResourceMaker, Component) {
     FIELDS(eventSo_RsourcemakerProducingStarted, eventSo_RsourcemakerProducingFinished,
@@ -86,7 +86,8 @@ void ResourceMaker::Ripen(SlotConfig& slot, DateTime finishTimeUtc) {
     Discard(producingResources, slot.CurrentProducingResource.Get());
     PutProducedUnit(slot);
     ShowProducedResourceIcon(*slot.CurrentProducedResource);
-    eventSo_RsourcemakerProducingFinished->Raise(BuildProducingEventData(slot.enumSo_ResourceType, finishTimeUtc, slot));
+    eventSo_RsourcemakerProducingFinished->Raise(
+        BuildProducingEventData(slot.enumSo_ResourceType, finishTimeUtc, slot));
 }
 
 bool ResourceMaker::CollectProducedResource(SlotConfig& slot) {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "@SlotConfig"
-#include "@ResourceMakerProducingEventData"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotConfig.h"
+#include "GamePlay/Shared/CustomEvent/ResourceMakerProducingEventData.h"
 
 class Base_DataContainer;
 class EventSo_RsourcemakerProducingCollected;
@@ -70,8 +70,8 @@ private:
     Ref<SlotConfig> SlotHolding(const ProducingResources& unit);
     Ref<ProducedResourcesRepository> AddProducedUnit(const Ref<EnumSo_ResourceType>& kind);
     void ShowProducedResourceIcon(ProducedResourcesRepository& unit);
-    ResourceMakerProducingEventData BuildProducingEventData(const Ref<EnumSo_ResourceType>& kind, DateTime finishTimeUtc,
-                                 const SlotConfig& slot) const;
+    ResourceMakerProducingEventData BuildProducingEventData(const Ref<EnumSo_ResourceType>& kind,
+                                                            DateTime finishTimeUtc, const SlotConfig& slot) const;
 
     // Both in the order in which their units came.
     std::vector<std::unique_ptr<ProducingResources>> producingResources;

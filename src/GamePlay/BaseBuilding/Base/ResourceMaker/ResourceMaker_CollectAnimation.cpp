@@ -1,14 +1,15 @@
-#include "@ResourceMaker_CollectAnimation"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourceMaker_CollectAnimation.h"
 
-#include "@Base_ResourceMaker"
-#include "@Image"
-#include "@SpriteRenderer"
-#include "@Text"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker.h"
 
 DESCRIBE(ResourceMaker_CollectAnimation, Component) {
     FIELDS(gmWhitePopUp, gmRedPopUp, Image_WhitePopUpResource, Image_RedPopUpResource, gmAnimationCollection,
-           SpriteRenderer_resource, SpriteRenderers_Animation, text_ResourceNumber, animationDuration, animationMoveSpeed);
+           SpriteRenderer_resource, SpriteRenderers_Animation, text_ResourceNumber, animationDuration,
+           animationMoveSpeed);
     OPERATIONS(Button_CollectResources, DeactiveText);
 }
 
@@ -40,14 +41,18 @@ void ResourceMaker_CollectAnimation::PlayCollectAnimation() {
     gmRedPopUp->SetActive(false);
     gmAnimationCollection->SetActive(true);
     gmAnimationCollection->transform.position = {};
-    tweens.push_back(Tween::Move(gmAnimationCollection, {0, animationMoveSpeed * 1.5f}, animationDuration).Eased(Ease::InOutQuad));
+    tweens.push_back(
+        Tween::Move(gmAnimationCollection, {0, animationMoveSpeed * 1.5f}, animationDuration).Eased(Ease::InOutQuad));
 
     for (const Ref<SpriteRenderer>& renderer : SpriteRenderers_Animation) {
         renderer->color = defualtSpriteColor;
         tweens.push_back(Tween::Fade(renderer, 0, animationDuration));
     }
     text_ResourceNumber->color = defualtTextColor;
-    tweens.push_back(Tween::Fade(text_ResourceNumber, 0, animationDuration).Eased(Ease::InOutQuad).OnComplete(this, [this] { FinishAnimation(); }));
+    tweens.push_back(
+        Tween::Fade(text_ResourceNumber, 0, animationDuration).Eased(Ease::InOutQuad).OnComplete(this, [this] {
+            FinishAnimation();
+        }));
 }
 
 void ResourceMaker_CollectAnimation::FinishAnimation() {

@@ -1,6 +1,6 @@
-#include "@ResourcesToProduce"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourcesToProduce.h"
 
-#include "@EnumSo_ResourceType"
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
 #include "Engine/Assets/Describe.h"
 
 DESCRIBE(ResourcesToProduce, Asset) {

@@ -1,13 +1,13 @@
-#include "@SingleFarm_ResourceMaker"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SingleFarm_ResourceMaker.h"
 
-#include "@Base_Selectable"
-#include "@FarmSprites_So"
-#include "@SoCommand_BaseSelected"
-#include "@SoCommand_Player"
-#include "@SpriteRenderer"
-#include "@Ui_ResourceMakerSkipButton"
-#include "@Ui_ResourceToMake_Drag"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/FarmSprites_So.h"
+#include "GamePlay/BaseBuilding/Selection/Base_Selectable.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSkipButton.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceToMake_Drag.h"
 
 DESCRIBE(SingleFarm_ResourceMaker, ProductDropTarget) {
     FIELDS(base_ResourceMaker_Farm, skipButton, products, image_product, soCommand_BaseSelected, soCommand_Player);
@@ -24,7 +24,8 @@ void SingleFarm_ResourceMaker::Interact() {
     base_ResourceMaker_Farm->GetComponent<Base_Selectable>()->BaseSelected();
 }
 
-bool SingleFarm_ResourceMaker::TryStartProductionFromDrag(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
+bool SingleFarm_ResourceMaker::TryStartProductionFromDrag(const Ui_ResourceToMake_Drag& dragItem,
+                                                          bool showNotEnoughAlert) {
     if (!dragItem.ResourcesToProduce || !Config.IsFree() || !IsBaseSelected())
         return false;
     if (!TryStart(*base_ResourceMaker_Farm, Config, dragItem, showNotEnoughAlert))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "@Base_ResourceMaker_Farm"
-#include "@ProductDropTarget"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Farm.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/ProductDropTarget.h"
 
 class SoCommand_BaseSelected;
 class SoCommand_Player;

@@ -1,11 +1,11 @@
-#include "@SinglePen_ResourceMaker"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SinglePen_ResourceMaker.h"
 
-#include "@Base_Selectable"
-#include "@SlotListCodec"
-#include "@SoCommand_BaseSelected"
-#include "@Sprite"
-#include "@Ui_ResourceMaker_SpawnIcons"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Render/Sprite.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotListCodec.h"
+#include "GamePlay/BaseBuilding/Selection/Base_Selectable.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMaker_SpawnIcons.h"
 
 DESCRIBE(SinglePen_ResourceMaker, Component) {
     FIELDS(PenConfig, base_ResourceMaker_Pen, soCommand_BaseSelected);

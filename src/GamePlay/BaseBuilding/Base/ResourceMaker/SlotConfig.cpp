@@ -1,4 +1,4 @@
-#include "@SlotConfig"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotConfig.h"
 
 float ProducingResources::RemainingTime() const {
     return SecondsUntil(FinishTimeUtc);

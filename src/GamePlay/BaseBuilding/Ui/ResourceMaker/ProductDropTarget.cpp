@@ -1,9 +1,9 @@
-#include "@ProductDropTarget"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/ProductDropTarget.h"
 
-#include "@ResourceMaker"
-#include "@SoCommand_UiPanels"
-#include "@Ui_ResourceToMake_Drag"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
 #include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourceMaker.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceToMake_Drag.h"
 
 DESCRIBE(ProductDropTarget, Component) {
     FIELDS(soCommand_UiPanels);
@@ -23,7 +23,8 @@ void ProductDropTarget::OfferDragged(const PointerEvent& event, bool showNotEnou
         Offer(*dragItem, showNotEnoughAlert);
 }
 
-bool ProductDropTarget::TryStart(ResourceMaker& maker, SlotConfig& slot, const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
+bool ProductDropTarget::TryStart(ResourceMaker& maker, SlotConfig& slot, const Ui_ResourceToMake_Drag& dragItem,
+                                 bool showNotEnoughAlert) {
     if (!maker.HasEnoughResourceToStartProduce(*dragItem.ResourcesToProduce)) {
         if (showNotEnoughAlert)
             soCommand_UiPanels->Open_AlertNotEnoughResource();

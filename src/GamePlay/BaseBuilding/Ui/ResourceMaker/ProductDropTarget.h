@@ -21,7 +21,8 @@ public:
 
 protected:
     // Starts the dragged product in a free slot, if the player can pay for it.
-    bool TryStart(ResourceMaker& maker, SlotConfig& slot, const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
+    bool TryStart(ResourceMaker& maker, SlotConfig& slot, const Ui_ResourceToMake_Drag& dragItem,
+                  bool showNotEnoughAlert);
 
 private:
     void OfferDragged(const PointerEvent& event, bool showNotEnoughAlert);

@@ -1,9 +1,9 @@
-#include "@ResourceMakerNotifyBox"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/ResourceMakerNotifyBox.h"
 
-#include "@PlayerResources_SO"
-#include "@SlotConfig"
-#include "@Ui_ChangeImage"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotConfig.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ChangeImage.h"
 
 DESCRIBE(ResourceMakerNotifyBox, Component) {
     FIELDS(prefab_resource, parent, playerResources_SO);

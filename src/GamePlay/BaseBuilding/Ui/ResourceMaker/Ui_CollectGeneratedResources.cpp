@@ -1,10 +1,10 @@
-#include "@Ui_CollectGeneratedResources"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_CollectGeneratedResources.h"
 
-#include "@Base_ResourceMaker"
-#include "@Button"
-#include "@Image"
-#include "@SoCommand_BaseSelected"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker.h"
 
 DESCRIBE(Ui_CollectGeneratedResources, Component) {
     FIELDS(soCommand_BaseSelected, ButtonCollect, gmProgress_Bar, gmProgress_Ten, image_ResourceInProgress);

@@ -1,8 +1,8 @@
-#include "@Ui_ResourceMakerInfo"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerInfo.h"
 
-#include "@Image"
-#include "@Text"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
 
 DESCRIBE(Ui_ResourceMakerInfo_Simple, Component) {
     FIELDS(header, character, baseName);
@@ -12,7 +12,8 @@ DESCRIBE(Ui_ResourceMakerInfo_Farm, Component) {
     FIELDS(character);
 }
 
-void Ui_ResourceMakerInfo_Simple::SetInfo(const Ref<Sprite>& headerSprite, const Ref<Sprite>& characterSprite, const std::string& name) {
+void Ui_ResourceMakerInfo_Simple::SetInfo(const Ref<Sprite>& headerSprite, const Ref<Sprite>& characterSprite,
+                                          const std::string& name) {
     header->sprite = headerSprite;
     character->sprite = characterSprite;
     baseName->SetText(name);

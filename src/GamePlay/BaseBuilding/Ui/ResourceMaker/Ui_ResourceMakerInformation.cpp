@@ -1,11 +1,11 @@
-#include "@Ui_ResourceMakerInformation"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerInformation.h"
 
-#include "@PlayerResources_SO"
-#include "@ResourcesToProduce"
-#include "@TimerText"
-#include "@Ui_ChangeImage"
-#include "@Ui_ChangeText"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourcesToProduce.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/TimerText.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ChangeImage.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ChangeText.h"
 
 DESCRIBE(Ui_ResourceMakerInformation, Component) {
     FIELDS(playerResources_SO, text_ProduceTime, text_Name, text_OwnedAmount, Prefab_infoCard, cardParent, freeLabel);
@@ -22,7 +22,8 @@ void Ui_ResourceMakerInformation::ShowInfo(const ResourcesToProduce& product) {
         card->Destroy();
     for (const resourceAndPrice& ingredient : product.RequirementResourcesToProduce) {
         const Ref<GameObject> card = spawnedCostCards.emplace_back(Instantiate(Prefab_infoCard, cardParent));
-        card->GetComponent<Ui_ChangeImage>()->ChangeImage(playerResources_SO->GetSprite(ingredient.enumSo_ResourceType));
+        card->GetComponent<Ui_ChangeImage>()->ChangeImage(
+            playerResources_SO->GetSprite(ingredient.enumSo_ResourceType));
         card->GetComponent<Ui_ChangeText>()->ChangeText(std::to_string(ingredient.Price));
     }
     freeLabel->SetActive(spawnedCostCards.empty());

@@ -1,14 +1,14 @@
-#include "@Ui_ResourceMakerSkipButton"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSkipButton.h"
 
 #include <cmath>
 
-#include "@Button"
-#include "@PlayerResources_SO"
-#include "@SkipProducingResource_EventSo"
-#include "@SlotConfig"
-#include "@SoCommand_UiPanels"
-#include "@Text"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "DataAssets/Shared/CustomEvent/Channels.h"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Text.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotConfig.h"
 
 DESCRIBE(Ui_ResourceMakerSkipButton, Component) {
     FIELDS(text, button, enumSo_coin, playerResources_SO, soCommand_UiPanels, skipProducingResource_EventSo);

@@ -1,9 +1,9 @@
-#include "@Ui_ResourceMakerSlotAnimation"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSlotAnimation.h"
 
-#include "@SlotConfig"
-#include "@Ui_ResourceMakerSlut"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotConfig.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSlut.h"
 
 DESCRIBE(Ui_ResourceMakerSlotAnimation, Component) {
     FIELDS(animator, slot);

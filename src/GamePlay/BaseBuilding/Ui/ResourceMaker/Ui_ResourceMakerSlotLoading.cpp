@@ -1,10 +1,10 @@
-#include "@Ui_ResourceMakerSlotLoading"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSlotLoading.h"
 
-#include "@Slider"
-#include "@SlotConfig"
-#include "@Text"
-#include "@TimerText"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Slider.h"
+#include "Engine/Ui/Text.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotConfig.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/TimerText.h"
 
 DESCRIBE(Ui_ResourceMakerSlotLoading, Component) {
     FIELDS(slider_fillAmount, text_Timer);

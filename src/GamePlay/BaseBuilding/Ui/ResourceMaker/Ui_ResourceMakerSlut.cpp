@@ -1,16 +1,16 @@
-#include "@Ui_ResourceMakerSlut"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSlut.h"
 
-#include "@Base_ResourceMaker_Garage"
-#include "@Base_ResourceMaker_Pen"
-#include "@Base_ResourceMaker_Simple"
-#include "@Image"
-#include "@PlayerResources_SO"
-#include "@SoCommand_BaseSelected"
-#include "@Ui_ResourceMakerSkipButton"
-#include "@Ui_ResourceMakerSlotLoading"
-#include "@Ui_ResourceMaker_GarageColomn"
-#include "@Ui_ResourceToMake_Drag"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Image.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Pen.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Simple.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSkipButton.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSlotLoading.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMaker_GarageColomn.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceToMake_Drag.h"
 
 DESCRIBE(Ui_ResourceMakerSlut, ProductDropTarget) {
     FIELDS(resourceIcon, Loading, skipButton, MinusButton, playerResources_SO, soCommand_BaseSelected);
@@ -41,7 +41,8 @@ bool Ui_ResourceMakerSlut::TryAcceptDraggedResource(const Ui_ResourceToMake_Drag
 
 bool Ui_ResourceMakerSlut::TryAssign(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
     const Ref<EnumSo_ResourceType> kind = dragItem.ResourcesToProduce->EnumSo_ResourceType;
-    if (IsCarLocked() || !soCommand_BaseSelected->Base_ResourceMaker_Garage->HasEnoughResourceToStartProduce(kind, showNotEnoughAlert))
+    if (IsCarLocked() ||
+        !soCommand_BaseSelected->Base_ResourceMaker_Garage->HasEnoughResourceToStartProduce(kind, showNotEnoughAlert))
         return false;
     slotConfig->SetEnumSo(kind);
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@ProductDropTarget"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/ProductDropTarget.h"
 
 class Image;
 class PlayerResources_SO;

@@ -1,17 +1,17 @@
-#include "@Ui_ResourceMaker_GarageColomn"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMaker_GarageColomn.h"
 
-#include "@Base_ResourceMaker_Garage"
-#include "@Button"
-#include "@PlayerResources_SO"
-#include "@SoCommand_BaseSelected"
-#include "@SoCommand_Player"
-#include "@SoCommand_UiPanels"
-#include "@Ui_ChangeText"
-#include "@Ui_CostCards"
-#include "@Ui_ResourceMakerSkipButton"
-#include "@Ui_ResourceMakerSlotLoading"
-#include "@Ui_ResourceMakerSlut"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Button.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSkipButton.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSlotLoading.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSlut.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ChangeText.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_CostCards.h"
 
 DESCRIBE(Ui_ResourceMaker_GarageColomn, Component) {
     FIELDS(maxSlotCount, enumSo_ResourceType_Motivation, motivationNumber);
@@ -87,7 +87,8 @@ void Ui_ResourceMaker_GarageColomn::Button_StartProducing() {
     const auto garage = soCommand_BaseSelected->Base_ResourceMaker_Garage;
     if (!garage || !Car || !Car->CanStart())
         return;
-    if (!garage->HasEnoughResourcesForFilledSlots(Car->slotConfigs, true) || !CanPay(enumSo_ResourceType_Motivation, motivationNumber))
+    if (!garage->HasEnoughResourcesForFilledSlots(Car->slotConfigs, true) ||
+        !CanPay(enumSo_ResourceType_Motivation, motivationNumber))
         return;
     garage->SpendResourcesForFilledSlots(Car->slotConfigs);
     playerResources_SO->DecreaseAmount(enumSo_ResourceType_Motivation, motivationNumber);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@Car"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Car.h"
 
 class Button;
 class PlayerResources_SO;

@@ -1,10 +1,10 @@
-#include "@Ui_ResourceMaker_PenNavigator"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMaker_PenNavigator.h"
 
-#include "@Base_ResourceMaker_Pen"
-#include "@Button"
-#include "@SoCommand_BaseSelected"
-#include "@Ui_ResourceMaker_SpawnIcons"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Button.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Pen.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMaker_SpawnIcons.h"
 
 DESCRIBE(Ui_ResourceMaker_PenNavigator, Component) {
     FIELDS(soCommand_BaseSelected, button_PreviousPen, button_NextPen);

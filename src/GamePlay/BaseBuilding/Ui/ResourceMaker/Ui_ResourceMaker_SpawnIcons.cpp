@@ -1,24 +1,25 @@
-#include "@Ui_ResourceMaker_SpawnIcons"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMaker_SpawnIcons.h"
 
-#include "@Base_ResourceMaker_Farm"
-#include "@Base_ResourceMaker_Garage"
-#include "@Base_ResourceMaker_Pen"
-#include "@Base_ResourceMaker_Simple"
-#include "@PlayerResources_SO"
-#include "@SoCommand_BaseSelected"
-#include "@Ui_ChangeImage"
-#include "@Ui_ChangeText"
-#include "@Ui_ResourceMakerInfo"
-#include "@Ui_ResourceMakerInformation"
-#include "@Ui_ResourceMakerSlut"
-#include "@Ui_ResourceMaker_GarageColomn"
-#include "@Ui_ResourceMaker_PenNavigator"
-#include "@Ui_ResourceToMake_Drag"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Farm.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Pen.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Simple.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerInfo.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerInformation.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSlut.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMaker_GarageColomn.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMaker_PenNavigator.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceToMake_Drag.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ChangeImage.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ChangeText.h"
 
 DESCRIBE(Ui_ResourceMaker_SpawnIcons, Component) {
     FIELDS(playerResources_SO, soCommand_BaseSelected, CoinEnumSo_ResourceType);
-    FIELDS(SimplePanel, FarmPanel, PenPanel, GaragePanel, ChoosePenHint, slotParent_Simple, slotParent_Pen, slotParent_Garage);
+    FIELDS(SimplePanel, FarmPanel, PenPanel, GaragePanel, ChoosePenHint, slotParent_Simple, slotParent_Pen,
+           slotParent_Garage);
     FIELDS(ResourceIconParent_Simple, ResourceIconParent_Farm, ResourceIconParent_Pen, ResourceIconParent_Garage);
     FIELDS(ResourceMakerInfo_Simple, ResourceMakerInfo_Pen, ResourceMakerInfo_Farm, penNavigator);
     FIELDS(prefabResource, prefabIformation, prefabSlot, prefabIGarageColomn, prefabGarageColumnInfo);
@@ -106,13 +107,15 @@ void Ui_ResourceMaker_SpawnIcons::BuildGarage(Base_ResourceMaker_Garage& garage)
         const auto column = Instantiate(prefabIGarageColomn, slotParent_Garage);
         Keep(column->Owner(), fmt::format("Column_{}", ++number));
         if (prefabGarageColumnInfo)
-            column->GmColumnInfo = Keep(*Instantiate(prefabGarageColumnInfo, slotParent_Garage), "Ui_Garage_ColumnInfo");
+            column->GmColumnInfo =
+                Keep(*Instantiate(prefabGarageColumnInfo, slotParent_Garage), "Ui_Garage_ColumnInfo");
         column->enumSo_ResourceType_Coin = CoinEnumSo_ResourceType;
         column->SetCar(car);
     }
 }
 
-void Ui_ResourceMaker_SpawnIcons::SpawnProducts(const std::vector<Ref<ResourcesToProduce>>& products, const Ref<GameObject>& parent) {
+void Ui_ResourceMaker_SpawnIcons::SpawnProducts(const std::vector<Ref<ResourcesToProduce>>& products,
+                                                const Ref<GameObject>& parent) {
     for (const Ref<ResourcesToProduce>& product : products) {
         const auto card = Instantiate(prefabResource, parent);
         Keep(card->Owner(), "Product_" + product->EnumSo_ResourceType->name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@SlotConfig"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotConfig.h"
 
 class Base_DataContainer;
 class Base_ResourceMaker_Farm;
@@ -29,7 +29,8 @@ public:
     Ref<GameObject> SimplePanel, FarmPanel, PenPanel, GaragePanel;
     // Shown instead of them until a pen is chosen.
     Ref<GameObject> ChoosePenHint;
-    Ref<GameObject> ResourceIconParent_Simple, ResourceIconParent_Farm, ResourceIconParent_Pen, ResourceIconParent_Garage;
+    Ref<GameObject> ResourceIconParent_Simple, ResourceIconParent_Farm, ResourceIconParent_Pen,
+        ResourceIconParent_Garage;
     Ref<GameObject> slotParent_Simple, slotParent_Pen, slotParent_Garage;
     Ref<Ui_ResourceMakerInfo_Simple> ResourceMakerInfo_Simple, ResourceMakerInfo_Pen;
     Ref<Ui_ResourceMakerInfo_Farm> ResourceMakerInfo_Farm;

@@ -1,11 +1,11 @@
-#include "@Ui_ResourceToMake_Drag"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceToMake_Drag.h"
 
-#include "@Canvas"
-#include "@CanvasGroup"
-#include "@ProductDropTarget"
-#include "@SoCommand_UiPanels"
-#include "@Ui_ResourceMakerInformation"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/CanvasGroup.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/ProductDropTarget.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerInformation.h"
 
 DESCRIBE(Ui_ResourceToMake_Drag, Component) {
     FIELDS(soCommand_UiPanels, fingerDistanceToShowInfo);

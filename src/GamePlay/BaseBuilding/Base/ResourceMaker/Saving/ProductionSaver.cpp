@@ -1,8 +1,8 @@
-#include "@ProductionSaver"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/ProductionSaver.h"
 
-#include "@Base_DataContainer"
-#include "@EnumSo_ResourceType"
-#include "@Ui_ResourceMakerSlut"
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
+#include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSlut.h"
 
 void ProductionSaver::OnCreated() {
     resourceMaker = GetComponent<ResourceMaker>();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "@ProductionRecords"
-#include "@ResourceMaker"
 #include "Engine/Services/Json.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourceMaker.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/ProductionRecords.h"
 
-// What the four savers share. Each sits beside its maker, restores it once at the end of its first frame, and saves when
-// it is disabled or the game is paused. A level without a record takes that of the highest level below it, which is how
-// production survives an upgrade.
+// What the four savers share. Each sits beside its maker, restores it once at the end of its first frame, and saves
+// when it is disabled or the game is paused. A level without a record takes that of the highest level below it, which
+// is how production survives an upgrade.
 class ProductionSaver : public Component {
 public:
     // Does nothing before the load, when the maker's empty slots would overwrite the player's.

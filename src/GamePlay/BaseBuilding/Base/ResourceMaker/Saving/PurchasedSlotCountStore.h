@@ -1,8 +1,8 @@
 #pragma once
 
-#include "@ProductionRecords"
-#include "@SlotConfig"
 #include "Engine/Services/Json.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/ProductionRecords.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotConfig.h"
 
 // A damaged record may ask for any number of slots.
 inline constexpr std::size_t MostSavedSlots = 255;
@@ -12,7 +12,8 @@ template <class Layout>
 class PurchasedSlotCountStore {
 public:
     // Gives each list at least the default, its stored count and what it had at any lower level.
-    static void ApplyPurchasedSlotCounts(const std::string& baseName, int baseLevel, const std::vector<SlotList*>& lists) {
+    static void ApplyPurchasedSlotCounts(const std::string& baseName, int baseLevel,
+                                         const std::vector<SlotList*>& lists) {
         std::vector<int> counts = LoadStoredCounts(baseName);
         MergeSlotCountsFromPreviousLevelSaves(baseName, baseLevel, counts);
         for (std::size_t i = 0; i < lists.size(); ++i) {
@@ -42,7 +43,8 @@ private:
         return counts;
     }
 
-    static void MergeSlotCountsFromPreviousLevelSaves(const std::string& baseName, int baseLevel, std::vector<int>& counts) {
+    static void MergeSlotCountsFromPreviousLevelSaves(const std::string& baseName, int baseLevel,
+                                                      std::vector<int>& counts) {
         for (int level = 0; level < baseLevel; ++level) {
             const auto record = ReadRecord<LevelRecord>(BuildSaveKey<LevelRecord>(baseName, level));
             const std::vector<std::size_t> saved = Layout::SlotCounts(record.value_or(LevelRecord{}));

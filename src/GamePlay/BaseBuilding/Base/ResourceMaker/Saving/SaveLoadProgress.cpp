@@ -1,12 +1,12 @@
-#include "@SaveLoadProgress"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/SaveLoadProgress.h"
 
-#include "@Base_ResourceMaker_Farm"
-#include "@Base_ResourceMaker_Garage"
-#include "@Base_ResourceMaker_Pen"
-#include "@PurchasedSlotCountStore"
-#include "@SingleFarm_ResourceMaker"
-#include "@Ui_ResourceMaker_GarageColomn"
 #include "Engine/Assets/Describe.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Farm.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Pen.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/PurchasedSlotCountStore.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SingleFarm_ResourceMaker.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMaker_GarageColomn.h"
 
 DESCRIBE(Base_ResourceMaker_Simple_SaveLoadProgress, Component) {}
 DESCRIBE(Base_ResourceMaker_Farm_SaveLoadProgress, Component) {}
@@ -113,7 +113,8 @@ bool Base_ResourceMaker_Garage_SaveLoadProgress::Restore() {
 
 void Base_ResourceMaker_Garage_SaveLoadProgress::RestoreCar(Car& car, const CarSaveData& saved) const {
     car.IsStartedToProduce = saved.IsStartedToProduce && saved.FinishTimeTicks > 0;
-    car.FinishTimeUtc = car.IsStartedToProduce ? DateTime::FromTicks(saved.FinishTimeTicks).value_or(Time::UtcNow()) : DateTime{};
+    car.FinishTimeUtc =
+        car.IsStartedToProduce ? DateTime::FromTicks(saved.FinishTimeTicks).value_or(Time::UtcNow()) : DateTime{};
     car.slotConfigs.resize(std::min(saved.Slots.size(), MostSavedSlots));
     for (std::size_t i = 0; i < car.slotConfigs.size(); ++i) {
         GarageSlotSaveData slot = saved.Slots[i];

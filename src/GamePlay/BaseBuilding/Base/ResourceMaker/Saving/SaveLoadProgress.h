@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@ProductionSaver"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/ProductionSaver.h"
 
 struct Car;
 
