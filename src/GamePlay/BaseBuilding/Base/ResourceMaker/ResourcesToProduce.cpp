@@ -1,7 +1,16 @@
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourcesToProduce.h"
 
-#include "DataAssets/Shared/EnumSo/EnumSo.h"
+#include "DataAssets/Shared/Resources/ResourceTypeAndAmount.h"
 #include "Engine/Assets/Describe.h"
+
+// Written like any other cost, so no kind stands twice: each ingredient is checked alone.
+template <>
+struct Codec<std::vector<resourceAndPrice>> : PlainCodec<std::vector<resourceAndPrice>> {
+    static void Read(const Node& node, std::vector<resourceAndPrice>& ingredients, const Reader& reader) {
+        for (const ResourceTypeAndAmount& line : ReadAs<std::vector<ResourceTypeAndAmount>>(node, reader))
+            ingredients.push_back({line.enumSo_ResourceType, line.Amount});
+    }
+};
 
 DESCRIBE(ResourcesToProduce, Asset) {
     FIELDS(EnumSo_ResourceType, ProduceTime, RequirementResourcesToProduce);

@@ -9,7 +9,6 @@ struct resourceAndPrice {
     Ref<EnumSo_ResourceType> enumSo_ResourceType;
     int Price = 0;
 };
-BOOST_DESCRIBE_STRUCT(resourceAndPrice, (), (enumSo_ResourceType, Price))
 
 // The recipe for one unit of a product. It is an asset, so that every level of a base offers the same one.
 class ResourcesToProduce : public Asset {

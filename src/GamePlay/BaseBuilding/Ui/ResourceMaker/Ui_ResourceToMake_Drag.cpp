@@ -4,6 +4,7 @@
 #include "Engine/Assets/Describe.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourcesToProduce.h"
 #include "GamePlay/BaseBuilding/Ui/ResourceMaker/ProductDropTarget.h"
 #include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerInformation.h"
 
