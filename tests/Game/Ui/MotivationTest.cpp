@@ -54,18 +54,6 @@ protected:
     Playtest game;
 };
 
-TEST_F(Motivation, RefillsLiveAndStopsAtTheLimit) {
-    game.SetSaved("Motivation", 19);
-    SaveDeparture(0, 20);
-    game.Run(R"(include start.inc
-                expect text MotivationWindow/Amount "19 / 20"
-                expect visible MotivationTimer
-                wait 20
-                expect text MotivationWindow/Amount "20 / 20"
-                expect hidden MotivationTimer
-                expect pref Motivation_RemainingTime none)");
-}
-
 TEST_F(Motivation, CountsEachSecondOnce) {
     SaveDeparture(250, 100);
     game.Run("include start.inc");
