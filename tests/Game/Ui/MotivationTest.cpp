@@ -79,7 +79,7 @@ TEST_F(Motivation, CountsEachSecondOnce) {
 
 TEST_F(Motivation, IsCreditedByTheLiveMosqueOnAColdStart) {
     game.SetSaved("Motivation", 20);
-    game.SetSaved("Mosque", 3);
+    game.SetSaved("Mosque", "Mosque_3");
     SaveDeparture(20 * 3600, 100);
     game.Run("include start.inc");
     EXPECT_GT(Amount(), 20);
