@@ -1,6 +1,5 @@
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/SinglePen_ResourceMaker.h"
 
-#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
 #include "Engine/Assets/Describe.h"
 #include "Engine/Render/Sprite.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotListCodec.h"
@@ -8,7 +7,7 @@
 #include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMaker_SpawnIcons.h"
 
 DESCRIBE(SinglePen_ResourceMaker, Component) {
-    FIELDS(PenConfig, base_ResourceMaker_Pen, soCommand_BaseSelected);
+    FIELDS(PenConfig, base_ResourceMaker_Pen);
 }
 
 void SinglePen_ResourceMaker::OnCreated() {
@@ -20,10 +19,10 @@ void SinglePen_ResourceMaker::OnDisabled() {
     base_ResourceMaker_Pen->UnlinkCurrentPen();
 }
 
+// The pen is chosen last, because a selection may close the panel, which forgets its pen.
 void SinglePen_ResourceMaker::Interact() {
+    if (!base_ResourceMaker_Pen->GetComponent<Base_Selectable>()->BaseSelected())
+        return;
     base_ResourceMaker_Pen->SelectPen(&PenConfig, this);
-    base_ResourceMaker_Pen->GetComponent<Base_Selectable>()->BaseSelected();
-    // The selection may have been refused.
-    if (soCommand_BaseSelected->Base_ResourceMaker_Pen)
-        Ui_ResourceMaker_SpawnIcons::RefreshIfOpen();
+    Ui_ResourceMaker_SpawnIcons::RefreshIfOpen();
 }

@@ -2,14 +2,11 @@
 
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Pen.h"
 
-class SoCommand_BaseSelected;
-
 // One animal pen in the world.
 class SinglePen_ResourceMaker : public Component {
 public:
     ::PenConfig PenConfig;
     Ref<Base_ResourceMaker_Pen> base_ResourceMaker_Pen;
-    Ref<SoCommand_BaseSelected> soCommand_BaseSelected;
 
     // A tap: selects its base and shows this pen in the panel.
     void Interact();
