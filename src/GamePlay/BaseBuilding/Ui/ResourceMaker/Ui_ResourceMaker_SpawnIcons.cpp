@@ -22,7 +22,7 @@ DESCRIBE(Ui_ResourceMaker_SpawnIcons, Component) {
            slotParent_Garage);
     FIELDS(ResourceIconParent_Simple, ResourceIconParent_Farm, ResourceIconParent_Pen, ResourceIconParent_Garage);
     FIELDS(ResourceMakerInfo_Simple, ResourceMakerInfo_Pen, ResourceMakerInfo_Farm, penNavigator);
-    FIELDS(prefabResource, prefabIformation, prefabSlot, prefabIGarageColomn, prefabGarageColumnInfo);
+    FIELDS(prefabResource, prefabIformation, prefabSlot, prefabIGarageColomn, prefabGarageColumnInfo, onOpened);
     OPERATIONS(AddSlotToPen);
 }
 
@@ -36,6 +36,12 @@ void Ui_ResourceMaker_SpawnIcons::RefreshIfOpen() {
         panel->Owner().SetActive(true);
 }
 
+void Ui_ResourceMaker_SpawnIcons::OnEnabled() {
+    spawnIcons();
+    if (closedInFrame != Time::FrameCount())
+        onOpened.Invoke();
+}
+
 // The panel stays open when the selection moves to the pens, and must not go on offering the last base's slots.
 void Ui_ResourceMaker_SpawnIcons::OnFrame() {
     if (builtFor != soCommand_BaseSelected->Base_DataContainer)
@@ -43,6 +49,7 @@ void Ui_ResourceMaker_SpawnIcons::OnFrame() {
 }
 
 void Ui_ResourceMaker_SpawnIcons::OnDisabled() {
+    closedInFrame = Time::FrameCount();
     if (const auto pens = soCommand_BaseSelected->Base_ResourceMaker_Pen)
         pens->UnlinkCurrentPen();
     Clear();

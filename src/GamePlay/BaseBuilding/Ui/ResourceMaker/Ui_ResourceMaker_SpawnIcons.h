@@ -44,6 +44,9 @@ public:
     // Optional.
     Ref<GameObject> prefabGarageColumnInfo;
 
+    // Not when it is shut and opened within one frame, as every selection does.
+    Callbacks onOpened;
+
     // Rebuilds the panel, or opens it when it is shut.
     static void RefreshIfOpen();
 
@@ -51,7 +54,7 @@ public:
     void AddSlotToPen();
 
 protected:
-    void OnEnabled() override { spawnIcons(); }
+    void OnEnabled() override;
     void OnFrame() override;
     void OnDisabled() override;
 
@@ -71,4 +74,5 @@ private:
     std::vector<Ref<GameObject>> spawned;
     Ref<Ui_ResourceMakerInformation> infoBox;
     Ref<Base_DataContainer> builtFor;
+    std::int64_t closedInFrame = -1;
 };
