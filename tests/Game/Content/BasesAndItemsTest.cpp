@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "DataAssets/BaseBuilding/Item/ItemInventory_So.h"
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
+#include "Engine/Assets/AssetLibrary.h"
+#include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
+#include "GamePlay/BaseBuilding/Base/Base_Storeroom_InventoryManagement.h"
+#include "GamePlay/BaseBuilding/Base/Structure_SaveLoadForBase.h"
+#include "GamePlay/BaseBuilding/Item/Item_DataContainer.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+using Level = Ref<Base_DataContainer>;
+
+class BasesAndItems : public testing::Test {
+protected:
+    void SetUp() override {
+        game.firstScene = "Empty";
+        game.Game();
+        for (const auto& place :
+             Assets().FindScene("BaseBuilding 1")->GetComponentsInChildren<Structure_SaveLoadForBase>()) {
+            auto level = Assets().FindTemplate(place->baseReference.key)->GetComponent<Base_DataContainer>();
+            for (; level; level = level->NextBasePrefab) {
+                ASSERT_EQ(std::ranges::count(levels, level), 0) << level->DebugName() << " is reached twice";
+                levels.push_back(level);
+            }
+        }
+        ASSERT_FALSE(levels.empty());
+    }
+
+    // Of the highest storeroom that can stand before the upgrade of this level is the only way on.
+    int CapacityFor(const Level& upgraded) const {
+        const int mosque = upgraded->BaseName == "Mosque" ? upgraded->BaseLevel : upgraded->RequirementMosqueLevel;
+        Level storeroom = *std::ranges::find(levels, "Storeroom", [](const Level& level) { return level->BaseName; });
+        while (storeroom != upgraded && storeroom->NextBasePrefab && storeroom->RequirementMosqueLevel <= mosque)
+            storeroom = storeroom->NextBasePrefab;
+        return storeroom->GetComponent<Base_Storeroom_InventoryManagement>()->MaxAmount;
+    }
+
+    Playtest game;
+    // Every level that a player can reach, each base's from the first up.
+    std::vector<Level> levels;
+};
+
+// So loading all content, as Content.EveryEntryLoads does, checks every cost.
+TEST_F(BasesAndItems, ACostThatNamesAKindTwiceDoesNotLoad) {
+    const auto load = [](const std::string& cost) {
+        Assets().Define(Node::Parse("Cost: " + cost, "test"), typeid(ItemInventory_So));
+    };
+    EXPECT_NO_THROW(load("{Coin: 1, Gem: 2}"));
+    EXPECT_THROW(load("{Coin: 1, Gem: 2, Coin: 3}"), ContentError);
+}
+
+TEST_F(BasesAndItems, EachLevelContinuesItsBaseAndKeepsItsSlots) {
+    for (const Level& level : levels) {
+        SCOPED_TRACE(level->Owner().name);
+        EXPECT_EQ(level->AssetReference.key, level->Owner().name);
+        const Level next = level->NextBasePrefab;
+        if (!next)
+            continue;
+        EXPECT_EQ(next->BaseName, level->BaseName);
+        EXPECT_EQ(next->BaseLevel, level->BaseLevel + 1);
+        EXPECT_FALSE(level->UpgrateCost.empty());
+        for (const CosData& slot : level->AllcosDatas)
+            EXPECT_TRUE(next->FindSlot(slot.CosName)) << "the next level drops " << slot.CosName;
+    }
+}
+
+TEST_F(BasesAndItems, EveryItemFitsItsSlotAndHasANextItemThatTheNextLevelOffers) {
+    for (const Level& level : levels) {
+        EXPECT_EQ(level->AllcosDatas.empty(), level->BaseLevel == 0) << level->Owner().name;
+        for (const CosData& slot : level->AllcosDatas) {
+            const Ref<CosData> nextSlot =
+                level->NextBasePrefab ? level->NextBasePrefab->FindSlot(slot.CosName) : nullptr;
+            for (const Ref<Item_DataContainer>& item : slot.AllItemsPrefabs) {
+                SCOPED_TRACE(item->Owner().name + " on " + level->Owner().name);
+                EXPECT_EQ(item->CosName, slot.CosName);
+                EXPECT_EQ(item->BaseName, level->BaseName);
+                EXPECT_EQ(item->ItemReference.key, item->Owner().name);
+                EXPECT_TRUE(!nextSlot || std::ranges::count(nextSlot->AllItemsPrefabs, item->NextItem) == 1);
+            }
+        }
+    }
+}
+
+TEST_F(BasesAndItems, TheStoreroomCanHoldEveryUpgradesPriceByThen) {
+    for (const Level& level : levels) {
+        int units = 0;
+        for (const ResourceTypeAndAmount& line : level->UpgrateCost)
+            if (Shared<PlayerResources_SO>()->IsKeptInStoreroom(line.enumSo_ResourceType))
+                units += line.Amount;
+        EXPECT_LE(units, CapacityFor(level)) << level->Owner().name;
+    }
+}
+
+} // namespace
