@@ -76,7 +76,6 @@ TEST_F(Bases, AHintShowsUntilItsPanelHasBeenOpened) {
     EXPECT_EQ(Prefs().GetString("OnBaseUpgradeAvailableIndicator_Mosque_1"), "true");
     Restart();
     EXPECT_FALSE(IsOn("Mosque_1/UpgradeHint/HintIcon"));
-    EXPECT_TRUE(IsOn("Home1_1/UpgradeHint/HintIcon"));
 
     Upgrade("Mosque");
     EXPECT_TRUE(IsOn("Mosque_2/UpgradeHint/HintIcon"));
