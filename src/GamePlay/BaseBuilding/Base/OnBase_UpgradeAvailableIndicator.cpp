@@ -17,8 +17,11 @@ void OnBase_UpgradeAvailableIndicator::SetIconsActive(bool isActive) {
 
 void OnBase_UpgradeAvailableIndicator::OnCreated() {
     base_DataContainer = Owner().GetComponentInParent<Base_DataContainer>();
-    if (!base_DataContainer->NextBasePrefab)
-        Owner().Destroy();
+    if (base_DataContainer->NextBasePrefab)
+        return;
+    SetEnabled(false);
+    SetIconsActive(false);
+    Owner().Destroy();
 }
 
 void OnBase_UpgradeAvailableIndicator::OnEnabled() {
