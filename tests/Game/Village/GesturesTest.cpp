@@ -81,7 +81,7 @@ TEST_F(Gestures, ATapSelectsAndAPanDeselectsWithoutSelecting) {
 
 TEST_F(Gestures, APanCancelsTheMoveOntoABaseAndATapDoesNot) {
     Select("Mosque");
-    game.Tap(Vec2(20, 1900));
+    game.Tap(OnScreen(Vec2(0, 4)));
     game.Wait(1.1);
     EXPECT_EQ(CameraAt(), Vec2(0, 5));
 

@@ -23,6 +23,8 @@ void Camera_Movement::OnFrame() {
         return;
     }
     const Fingers fingers = Fingers::Down();
+    if (std::exchange(previousTouchCount, fingers.count) == 0 && fingers.count > 0)
+        Halt();
     if (fingers.count == 0) {
         IsCameraDragging = false;
         Glide();
@@ -39,12 +41,10 @@ void Camera_Movement::OnFrame() {
 }
 
 void Camera_Movement::HandleOneFinger(const Touch& touch) {
-    if (touch.pressedThisFrame) {
+    if (touch.pressedThisFrame) 
         startTouchPos = touch.position;
-        Halt();
-    } else if (IsCameraDragging || glm::distance(touch.position, startTouchPos) >= dragThreshold) {
+    else if (IsCameraDragging || glm::distance(touch.position, startTouchPos) >= dragThreshold)
         Drag(touch.delta);
-    }
 }
 
 void Camera_Movement::Drag(Vec2 screenDelta) {

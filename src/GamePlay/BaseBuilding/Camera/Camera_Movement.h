@@ -20,4 +20,5 @@ private:
     void Drag(Vec2 screenDelta);
 
     Vec2 startTouchPos{};
+    int previousTouchCount = 0;
 };
