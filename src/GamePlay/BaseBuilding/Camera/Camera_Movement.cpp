@@ -41,7 +41,7 @@ void Camera_Movement::OnFrame() {
 }
 
 void Camera_Movement::HandleOneFinger(const Touch& touch) {
-    if (touch.pressedThisFrame) 
+    if (touch.pressedThisFrame)
         startTouchPos = touch.position;
     else if (IsCameraDragging || glm::distance(touch.position, startTouchPos) >= dragThreshold)
         Drag(touch.delta);
