@@ -12,6 +12,8 @@ from _village_pen import (ISO_SQUASH, document, dot, glow, gradient, iso, line, 
 from drawing.palette import ADOBE, BRICK, CREAM, GOLD, GRASS, LAPIS, OUTLINE, ROSE, SAND, SOIL, STONE, TURQUOISE, WATER
 
 HALF_WIDTH, HALF_HEIGHT = 1500, 2000
+# The map reaches further to the south, so that the camera can lift the weaver above the panels.
+SOUTH = 2750
 VARIANTS = 4
 COBBLES = (STONE.light, "#ded2b8", "#f1e6cc", "#d5c6a8", "#ecd5ab")
 MORTAR = "#b9a27a"
@@ -38,12 +40,12 @@ KINDS = {
 
 
 def anywhere(rng):
-    return rng.uniform(-HALF_WIDTH, HALF_WIDTH), rng.uniform(-HALF_HEIGHT, HALF_HEIGHT + 100)
+    return rng.uniform(-HALF_WIDTH, HALF_WIDTH), rng.uniform(-HALF_HEIGHT, SOUTH + 100)
 
 
 def meadow(rng):
-    art = wash(f"M{-HALF_WIDTH} {-HALF_HEIGHT}H{HALF_WIDTH}V{HALF_HEIGHT}H{-HALF_WIDTH}Z", "url(#grass)")
-    for _ in range(190):
+    art = wash(f"M{-HALF_WIDTH} {-HALF_HEIGHT}H{HALF_WIDTH}V{SOUTH}H{-HALF_WIDTH}Z", "url(#grass)")
+    for _ in range(220):
         radius = rng.uniform(130, 330)
         art += oval(*anywhere(rng), radius, radius * ISO_SQUASH, rng.choice(("url(#sunny)", "url(#lush)")))
     for _ in range(520):
@@ -231,13 +233,13 @@ class Scenery:
 
     def add_hills(self):
         jitter = self.rng.uniform
-        for kind, y, step in (("Peak", -1900, 300), ("Peak", -1790, 390), ("Knoll", -1745, 330), ("Knoll", 1990, 330),
-                              ("Crag", 2040, 290)):
+        for kind, y, step in (("Peak", -1900, 300), ("Peak", -1790, 390), ("Knoll", -1745, 330), ("Knoll", SOUTH - 10, 330),
+                              ("Crag", SOUTH + 40, 290)):
             for x in range(-HALF_WIDTH, HALF_WIDTH + step, step):
                 if y < 0 or plan.is_meadow((x, y), 140):
                     self.add(kind, (x + jitter(-70, 70), y + jitter(-25, 25)), jitter(0.75, 1.1))
         for side in (-1, 1):
-            for row, y in enumerate(range(-1660, HALF_HEIGHT, 140)):
+            for row, y in enumerate(range(-1660, SOUTH, 140)):
                 x = side * (HALF_WIDTH + jitter(-30, 60))
                 is_open = plan.is_meadow((x, y), 85) and plan.is_meadow((x, y - 130), 30)
                 if is_open and not plan.in_oval((x, y), plan.POND, 330):
@@ -255,7 +257,7 @@ class Scenery:
     def add_woods(self):
         """Trees keep out of the hand-planted centre and thicken towards the edges; shrubs fill the gaps everywhere."""
         trees = ("Walnut", "Plane", "Cypress", "Poplar", "Pomegranate") * 2 + ("Walnut", "GoldPoplar")
-        for _ in range(2600):
+        for _ in range(3000):
             x, y = anywhere(self.rng)
             remoteness = max(abs(x) / HALF_WIDTH, abs(y) / HALF_HEIGHT)
             if remoteness > 0.46 and self.rng.random() < 0.25 + remoteness ** 4:
@@ -265,7 +267,7 @@ class Scenery:
 
     def add_undergrowth(self):
         rng = self.rng
-        sprigs = [("Tuft", anywhere(rng)) for _ in range(1500)]
+        sprigs = [("Tuft", anywhere(rng)) for _ in range(1750)]
         for curve in plan.STREETS + plan.TRACKS:
             sprigs += [("Tuft", point) for side in (-50, 50) for point in offset(curve, side, 5) if rng.random() < 0.3]
         for _ in range(520):
@@ -307,4 +309,6 @@ def sprites():
     # Each layer has a generator of its own, so that changing one leaves the others as they were.
     layers = (definitions, meadow, far_ranges, river_banks, roads, square, river, channels, fields, scenery)
     body = "".join(layer(random.Random(layer.__name__)) for layer in layers)
-    yield "village/Ground", document((-HALF_WIDTH, -HALF_HEIGHT, 2 * HALF_WIDTH, 2 * HALF_HEIGHT), body, opaque=True)
+    # It is too tall for one texture. The two parts overlap a little, which leaves no seam.
+    for name, top, bottom in (("Ground", -HALF_HEIGHT, HALF_HEIGHT), ("GroundSouth", HALF_HEIGHT - 16, SOUTH)):
+        yield f"village/{name}", document((-HALF_WIDTH, top, 2 * HALF_WIDTH, bottom - top), body, opaque=True)

@@ -43,7 +43,7 @@ TEST_F(Gestures, AFlingGlidesOnAndStopsAtTheEdgeOfTheMap) {
     for (int fling = 0; fling < 4; ++fling)
         game.Drag({middle, middle + Vec2(500, 500)});
     game.Wait(3);
-    EXPECT_NEAR(glm::distance(Under({0, 0}), Vec2(-15, -20)), 0, 0.01);
+    EXPECT_NEAR(glm::distance(Under({0, 0}), Vec2(-15, -27.5)), 0, 0.01);
 }
 
 TEST_F(Gestures, TheWheelZoomsAroundTheCursorWithinLimits) {
