@@ -1,0 +1,53 @@
+#include "CoreTest.h"
+#include "DataAssets/Shared/CustomEvent/Channels.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_SceneManager.h"
+
+namespace {
+
+using enum SoCommand_SceneManager::E_LoadingType;
+
+struct LoadingScreenTest : CoreTest, testing::WithParamInterface<SoCommand_SceneManager::E_LoadingType> {
+    LoadingScreenTest() {
+        Shared<EventSo_SceneLoaded>()->OnSceneLoaded.Add(&listener, [this](const std::string& key) {
+            announced += fmt::format("{} at scale {}; ", key, Time::Scale());
+        });
+    }
+
+    SoCommand_SceneManager& scenes = *Shared<SoCommand_SceneManager>();
+    Tracked listener;
+    std::string announced;
+};
+
+TEST_P(LoadingScreenTest, HoldsTimeAndTouchesThenAnnouncesTheSceneOnce) {
+    const double start = Time::RealElapsed();
+    const Ref<GameObject> screen = scenes.LoadScene("BareWithButton", GetParam());
+    ASSERT_TRUE(play.WaitFor([&] { return scenes.WhichSceneIsActive() == "BareWithButton"; }));
+    EXPECT_NEAR(Time::RealElapsed() - start, GetParam() == Slider ? 0.55 : 1.1, 0.1);
+
+    const Ref<GameObject> covered = Scene::FindNamed("Covered");
+    while (announced.empty()) {
+        ASSERT_EQ(Time::Scale(), 0);
+        play.Press({540, 960});
+        play.Release();
+    }
+    EXPECT_TRUE(covered->IsActive());
+    EXPECT_NEAR(Time::RealElapsed() - start, GetParam() == Slider ? 1.55 : 2.25, 0.2);
+    EXPECT_FALSE(screen);
+
+    play.Run("tap Covered\nexpect hidden Covered\nwait 2");
+    EXPECT_EQ(announced, "BareWithButton at scale 1; ");
+}
+
+TEST_P(LoadingScreenTest, AMissingSceneLeavesTheOldOneRunning) {
+    const Ref<GameObject> screen = scenes.LoadScene("Nowhere", GetParam());
+    ASSERT_TRUE(play.WaitFor([&] { return !screen; }));
+    EXPECT_EQ(scenes.WhichSceneIsActive(), "Bare");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(announced, "");
+    EXPECT_TRUE(Mentions(log.errors, "Nowhere"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, LoadingScreenTest, testing::Values(Slider, Animation),
+                         [](const auto& mode) { return mode.param == Slider ? "Slider" : "Animation"; });
+
+} // namespace
