@@ -56,7 +56,9 @@ TEST_F(CommandsTest, SelectingABaseOpensThePanelThatFitsIt) {
         Shared<SoCommand_BaseSelected>()->Base_DataContainer = base;
 
         panels.Open_BaseOptionPanel(base);
-        const auto ifOpen = [](const Ref<GameObject>& panel, const char* name) { return panel->IsActive() ? name : ""; };
+        const auto ifOpen = [](const Ref<GameObject>& panel, const char* name) {
+            return panel->IsActive() ? name : "";
+        };
         EXPECT_EQ(fmt::format("{}{}{}, dock {}", ifOpen(panels.IntialOptionPanel, "options"),
                               ifOpen(panels.UpgradePanel, "upgrade"), ifOpen(panels.UpgradeMosquePanel, "mosque"),
                               panels.DockMenu->GetComponent<Animator>()->CurrentState()),
@@ -91,7 +93,8 @@ TEST_F(VillageCommandsTest, ADockRestrictionEndsWithTheFlagsThatItFirstFound) {
     const auto pressable = [] {
         const SoCommand_UiPanels& panels = *Shared<SoCommand_UiPanels>();
         std::string buttons;
-        for (const auto& button : {panels.Dock_TasksButton, panels.Dock_InventoryButton, panels.Dock_WordGameButton, panels.Dock_ShopButton})
+        for (const auto& button :
+             {panels.Dock_TasksButton, panels.Dock_InventoryButton, panels.Dock_WordGameButton, panels.Dock_ShopButton})
             buttons += button->GetComponent<Ui_Dock_ActivenessState>()->IsInteractable() ? 'x' : '-';
         return buttons;
     };
@@ -136,7 +139,8 @@ TEST_F(VillageCommandsTest, ScriptedMovesBringTheirBaseIntoView) {
 TEST_F(VillageCommandsTest, DeselectingAMakerBringsTheDockBack) {
     const auto dock = Shared<SoCommand_UiPanels>()->DockMenu->GetComponent<Animator>();
     const auto selected = Shared<SoCommand_BaseSelected>();
-    ASSERT_TRUE(Shared<SoCommand_BaseRegistry>()->SelectProducerMoveCamera(Assets().Find<EnumSo_ResourceType>("Wheat")));
+    ASSERT_TRUE(
+        Shared<SoCommand_BaseRegistry>()->SelectProducerMoveCamera(Assets().Find<EnumSo_ResourceType>("Wheat")));
     EXPECT_EQ(selected->Base_DataContainer->BaseName, "Farm");
     EXPECT_EQ(dock->CurrentState(), "Close");
     selected->DeselecetBase();

@@ -62,7 +62,9 @@ struct InternetGateTest : CoreTest {
     bool Eventually(const std::function<bool()>& condition) {
         return play.WaitFor([&] { return std::this_thread::sleep_for(std::chrono::milliseconds(3)), condition(); });
     }
-    bool Passes() { return Eventually([&] { return !waiting.IsRunning(); }); }
+    bool Passes() {
+        return Eventually([&] { return !waiting.IsRunning(); });
+    }
     bool ShowsPanel() {
         const bool shown = Eventually([] { return static_cast<bool>(Scene::FindNamed("TryAgain")); });
         play.Wait(0.5);

@@ -38,7 +38,8 @@ TEST_F(PersistenceTest, KeysKeepTheirFormats) {
     facade.Save_ItemPurchaseState(true, &tree);
     facade.Save_ItemAppliedState(true, &lamp, &home);
     facade.Save_ItemPurchaseState(true, &lamp);
-    for (const char* key : {"AppliedStateFarmTree2Left", "PurchaseStateFarmLeft2Tree", "AppliedStateLampHome13", "LampPurchaseState"})
+    for (const char* key :
+         {"AppliedStateFarmTree2Left", "PurchaseStateFarmLeft2Tree", "AppliedStateLampHome13", "LampPurchaseState"})
         EXPECT_EQ(Prefs().GetInt(key), 1) << key;
 
     facade.Save("Cam", Vec3(1, 2, 3));
@@ -47,7 +48,8 @@ TEST_F(PersistenceTest, KeysKeepTheirFormats) {
 }
 
 TEST_F(PersistenceTest, TheDialogueQueueSurvivesEntriesThatCannotBeLoaded) {
-    Service<ContentFiles>().AddText(ContentFiles::Kind::Asset, "broken", "QueuedBroken: {type: DialougeSettings_BaseClass, nonsense: 1}");
+    Service<ContentFiles>().AddText(ContentFiles::Kind::Asset, "broken",
+                                    "QueuedBroken: {type: DialougeSettings_BaseClass, nonsense: 1}");
     Prefs().SetString("DialogueQueue", "QueuedSecond|Gone||QueuedBroken|Wheat|QueuedFirst|QueuedSecond");
     queue.Enqueue(Assets().Find<DialougeSettings_BaseClass>("QueuedFirst"));
 

@@ -49,7 +49,8 @@ TEST_F(ResourceStoreTest, ListenersHearAChangeAfterItIsSaved) {
     std::string heard;
     Tracked listener;
     store.ValueChanged.Add(&listener, [&] { heard += fmt::format("saved {}; ", Prefs().GetInt("Wheat")); });
-    store.AmountIncreased.Add(&listener, [&](const auto& kind, int added) { heard += fmt::format("{} +{}; ", kind->name, added); });
+    store.AmountIncreased.Add(
+        &listener, [&](const auto& kind, int added) { heard += fmt::format("{} +{}; ", kind->name, added); });
 
     store.SetAmount(Kind("Wheat"), 2);
     store.IncreaseAmount(Kind("Wheat"), 3);
@@ -96,7 +97,9 @@ TEST_F(ResourceStoreTest, LoadingWritesMissingAndDamagedAmountsBackAsZero) {
 }
 
 TEST_F(ResourceStoreTest, ACostKeepsItsOrderAndRefusesAStrangeOrRepeatedKind) {
-    const auto read = [](const char* yaml) { return ReadAs<std::vector<ResourceTypeAndAmount>>(Node::Parse(yaml, "cost")); };
+    const auto read = [](const char* yaml) {
+        return ReadAs<std::vector<ResourceTypeAndAmount>>(Node::Parse(yaml, "cost"));
+    };
     const auto cost = read("{WoodPlank: 2, Coin: 50}");
     ASSERT_EQ(cost.size(), 2u);
     EXPECT_TRUE(cost[0].enumSo_ResourceType == Kind("WoodPlank"));
