@@ -20,8 +20,6 @@ public:
     OpenAlVoice(ALuint buffer, const Playback& playback) {
         alGenSources(1, &source);
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-        // Stereo goes straight to the speakers, not through imagined ones in a room.
-        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
         OpenAlVoice::Adjust(playback);
         alSourcePlay(source);
     }
