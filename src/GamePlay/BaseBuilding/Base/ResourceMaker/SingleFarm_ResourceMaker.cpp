@@ -95,6 +95,9 @@ void SingleFarm_ResourceMaker::RestartGrowthDisplay() {
 Routine SingleFarm_ResourceMaker::GrowProducts() {
     while (Config.CurrentProducingResource) {
         UpdateGrowthSprite(GetProgress());
+        // Left standing in the village, it would take gems for a stray tap.
+        if (!IsBaseSelected())
+            HideSkipButton();
         co_await NextFrame();
     }
     UpdateGrowthSprite(1);
