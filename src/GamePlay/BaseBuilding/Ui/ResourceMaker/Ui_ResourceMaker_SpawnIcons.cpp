@@ -3,6 +3,8 @@
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/Describe.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Farm.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Pen.h"
@@ -17,13 +19,13 @@
 #include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ChangeText.h"
 
 DESCRIBE(Ui_ResourceMaker_SpawnIcons, Component) {
-    FIELDS(playerResources_SO, soCommand_BaseSelected, CoinEnumSo_ResourceType);
+    FIELDS(playerResources_SO, soCommand_BaseSelected, soCommand_Player, soCommand_UiPanels, CoinEnumSo_ResourceType);
     FIELDS(SimplePanel, FarmPanel, PenPanel, GaragePanel, ChoosePenHint, slotParent_Simple, slotParent_Pen,
            slotParent_Garage);
     FIELDS(ResourceIconParent_Simple, ResourceIconParent_Farm, ResourceIconParent_Pen, ResourceIconParent_Garage);
     FIELDS(ResourceMakerInfo_Simple, ResourceMakerInfo_Pen, ResourceMakerInfo_Farm, penNavigator);
     FIELDS(prefabResource, prefabIformation, prefabSlot, prefabIGarageColomn, prefabGarageColumnInfo, onOpened);
-    OPERATIONS(AddSlotToPen);
+    OPERATIONS(AddSlotToPen, Close);
 }
 
 void Ui_ResourceMaker_SpawnIcons::RefreshIfOpen() {
@@ -34,6 +36,14 @@ void Ui_ResourceMaker_SpawnIcons::RefreshIfOpen() {
         panel->spawnIcons();
     else
         panel->Owner().SetActive(true);
+}
+
+void Ui_ResourceMaker_SpawnIcons::Close() {
+    if (!soCommand_Player->Allowed_MoveCamera)
+        return;
+    soCommand_UiPanels->Open_DefualtPanel();
+    soCommand_BaseSelected->IsBaseSelected = false;
+    soCommand_BaseSelected->DeselecetBase();
 }
 
 void Ui_ResourceMaker_SpawnIcons::OnEnabled() {

@@ -9,6 +9,8 @@ class Base_ResourceMaker_Simple;
 class EnumSo_ResourceType;
 class PlayerResources_SO;
 class SoCommand_BaseSelected;
+class SoCommand_Player;
+class SoCommand_UiPanels;
 class Ui_ResourceMakerInfo_Farm;
 class Ui_ResourceMakerInfo_Simple;
 class Ui_ResourceMakerInformation;
@@ -23,6 +25,8 @@ class Ui_ResourceMaker_SpawnIcons : public Component {
 public:
     Ref<PlayerResources_SO> playerResources_SO;
     Ref<SoCommand_BaseSelected> soCommand_BaseSelected;
+    Ref<SoCommand_Player> soCommand_Player;
+    Ref<SoCommand_UiPanels> soCommand_UiPanels;
     // What extra slots are paid in.
     Ref<EnumSo_ResourceType> CoinEnumSo_ResourceType;
 
@@ -52,6 +56,8 @@ public:
 
     // Buys one more slot for the current pen.
     void AddSlotToPen();
+    // Leaves the base as a pan would, and so only while the player may pan.
+    void Close();
 
 protected:
     void OnEnabled() override;
