@@ -1,10 +1,10 @@
 #include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMaker_SpawnIcons.h"
 
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
-#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
-#include "Engine/Assets/Describe.h"
-#include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
+#include "Engine/Assets/Describe.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Farm.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Pen.h"
