@@ -1,0 +1,49 @@
+#pragma once
+
+#include "GamePlay/WordGame/Reward/Ui_LevelReward.h"
+
+class AllTargetWords_So;
+class SoCommand_SceneManager;
+class WordGameLevel_So;
+
+// The parts of the dock's word-game page. The dock makes the page anew each time, so they look at the saved level only
+// when they are enabled.
+
+// Names the next level and starts it.
+class Ui_DockMenu_PlayWordGame : public Component {
+public:
+    Ref<SoCommand_SceneManager> _sceneManager;
+    Ref<Text> text_LevelNumer;
+    Ref<WordGameLevel_So> wordGameLevel_So;
+
+    void Button_PlawWordGameScene();
+
+protected:
+    void OnEnabled() override;
+};
+
+// Sends a player who has run out of new levels to the store.
+class Ui_DockMenu_EndOfWordGame : public Component {
+public:
+    Ref<WordGameLevel_So> wordGameLevel_So;
+    Ref<AllTargetWords_So> allTargetWords_So;
+    Ref<GameObject> endPanel;
+
+    // From the last level on, which is the one that repeats.
+    bool IsFinished() const;
+    void OpenAppPage();
+
+protected:
+    void OnEnabled() override { endPanel->SetActive(IsFinished()); }
+};
+
+// Shows what the next level pays, until the end panel of the same object takes its place.
+class Ui_DockMenu_WordGameShowReward : public Ui_LevelReward {
+public:
+    Ref<::WordGameLevel_So> WordGameLevel_So;
+    Ref<::AllTargetWords_So> AllTargetWords_So;
+    Ref<GameObject> rewardPanel;
+
+protected:
+    void OnEnabled() override;
+};
