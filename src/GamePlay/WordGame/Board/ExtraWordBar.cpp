@@ -9,11 +9,13 @@
 #include "Engine/Ui/Text.h"
 
 DESCRIBE(Ui_ExtraWordShower, Component) {
-    FIELDS(sharedTargetWord_So, root, extraPrefab, RectTransformBackground, eventSo_NewExtraWordFound, heightSizDouplication, sprite);
+    FIELDS(sharedTargetWord_So, root, extraPrefab, RectTransformBackground, eventSo_NewExtraWordFound,
+           heightSizDouplication, sprite);
 }
 
 DESCRIBE(Ui_ExtraWordGiveReward, Component) {
-    FIELDS(sharedTargetWord_So, eventSo_NewExtraWordFound, playerResources_SO, text_reward, enumSo_ResourceType, onPaid);
+    FIELDS(sharedTargetWord_So, eventSo_NewExtraWordFound, playerResources_SO, text_reward, enumSo_ResourceType,
+           onPaid);
 }
 
 void Ui_ExtraWordShower::OnEnabled() {

@@ -23,5 +23,7 @@ void Ui_TargetEmptyBox::Reveal(Vec2 from, float delay) {
     tile->SetWorldPosition(from);
     tile->transform.scale = Vec2(0);
     Tween::Scale(tile, Vec2(1), flightSeconds).Delayed(delay);
-    Tween::Move(tile, Vec2(0), flightSeconds).Delayed(delay).Eased(Ease::InOutCubic).OnComplete(this, [this] { animator->Play("Land"); });
+    Tween::Move(tile, Vec2(0), flightSeconds).Delayed(delay).Eased(Ease::InOutCubic).OnComplete(this, [this] {
+        animator->Play("Land");
+    });
 }

@@ -8,7 +8,8 @@
 #include "GamePlay/Shared/Audio/PlayAudio.h"
 
 DESCRIBE(SelectedWordCorrectness, Component) {
-    FIELDS(sharedTargetWord_So, soCommand_WinHandler, eventSo_NewWordFound, OnMainCircleClickedUp, playAudio_CorrectWord, playAudio_Win, playAudio_Incorrect, playAudio_Repetitive);
+    FIELDS(sharedTargetWord_So, soCommand_WinHandler, eventSo_NewWordFound, OnMainCircleClickedUp,
+           playAudio_CorrectWord, playAudio_Win, playAudio_Incorrect, playAudio_Repetitive);
 }
 
 void SelectedWordCorrectness::OnEnabled() {

@@ -45,7 +45,7 @@ void CircleMain_LetterBox::OnPointerUp(const PointerEvent&) {
     NewLineRenderer->NotifyPointerReleased();
 }
 
-bool CircleMain_LetterBox::TakesTouchAt(Vec2 screenPoint) const {
+bool CircleMain_LetterBox::TakesTouchAt(Vec2 screenPoint) {
     return glm::length(ScreenToLocal(Owner(), screenPoint)) <= touchRadius;
 }
 
@@ -59,7 +59,8 @@ std::string WordOf(const LetterBoxes& boxes) {
 LetterBoxes BoxesFor(std::string_view word, LetterBoxes available) {
     LetterBoxes spelling;
     for (const char32_t letter : Utf8::Decode(word)) {
-        const auto box = std::ranges::find_if(available, [&](const auto& candidate) { return IsSameWord(candidate->baseLetter, Utf8::Encode(letter)); });
+        const auto box = std::ranges::find_if(
+            available, [&](const auto& candidate) { return IsSameWord(candidate->baseLetter, Utf8::Encode(letter)); });
         if (box == available.end())
             return {};
         spelling.push_back(*box);

@@ -33,7 +33,7 @@ public:
 
     void OnPointerEnter(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
-    bool TakesTouchAt(Vec2 screenPoint) const override;
+    bool TakesTouchAt(Vec2 screenPoint) override;
 
 protected:
     void OnCreated() override;

@@ -31,7 +31,8 @@ Vec2 GetPointerScreenPosition(bool startedWithTouch) {
 } // namespace
 
 DESCRIBE(LineRendererHandler, Component) {
-    FIELDS(targetCamera, lineRenderer, smoothness, selectedLetters_So, onLetterBoxClickedDown, onCancelLetterSelection, onMainCircleClickedUp);
+    FIELDS(targetCamera, lineRenderer, smoothness, selectedLetters_So, onLetterBoxClickedDown, onCancelLetterSelection,
+           onMainCircleClickedUp);
     OPERATIONS(BeginSelection, NotifyPointerReleased);
 }
 

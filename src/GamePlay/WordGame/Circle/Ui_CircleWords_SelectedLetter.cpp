@@ -7,7 +7,8 @@
 #include "GamePlay/WordGame/Circle/CircleMain_LetterBox.h"
 
 DESCRIBE(Ui_CircleWords_SelectedLetter, Component) {
-    FIELDS(textComponent, plate, OnLetterBoxClickedDown, OnSoCancelLetterSelection, OnMainCircleClickedUp, selectedLetters_So);
+    FIELDS(textComponent, plate, OnLetterBoxClickedDown, OnSoCancelLetterSelection, OnMainCircleClickedUp,
+           selectedLetters_So);
     OPERATIONS(RemoveAllLetter);
 }
 

@@ -7,14 +7,16 @@
 #include "Engine/Assets/Describe.h"
 
 DESCRIBE(Manager_Intializer, Component) {
-    FIELDS(wordGameLevel_So, allTargetWords_So, sharedTargetWord_So, soCommand_WordGameStates, eventSo_WonWordGame, eventSo_NewExtraWordFound, eventSo_NewWordFound);
+    FIELDS(wordGameLevel_So, allTargetWords_So, sharedTargetWord_So, soCommand_WordGameStates, eventSo_WonWordGame,
+           eventSo_NewExtraWordFound, eventSo_NewWordFound);
 }
 
 void Manager_Intializer::OnCreated() {
     ChooseTarget();
     fillRemainingWords();
     soCommand_WordGameStates->Reset();
-    soCommand_WordGameStates->Initialize(static_cast<int>(targetWorlds_So->AllExtraWord.size()), static_cast<int>(targetWorlds_So->AllTargetWords.size()));
+    soCommand_WordGameStates->Initialize(static_cast<int>(targetWorlds_So->AllExtraWord.size()),
+                                         static_cast<int>(targetWorlds_So->AllTargetWords.size()));
 }
 
 void Manager_Intializer::OnEnabled() {

@@ -20,7 +20,8 @@ DESCRIBE(Ui_LeaveWordGameAfterWin, WordGameExit) {
 
 void WordGameExit::Leave() const {
     ReportVisit();
-    soCommand_SceneManager->LoadScene(soCommand_SceneManager->key_Basebuilding1Scene, SoCommand_SceneManager::E_LoadingType::Slider);
+    soCommand_SceneManager->LoadScene(soCommand_SceneManager->key_Basebuilding1Scene,
+                                      SoCommand_SceneManager::E_LoadingType::Slider);
 }
 
 void Ui_Exit::OnEnabled() {

@@ -13,7 +13,9 @@ DESCRIBE(WordGameManager, VisitReporter) {}
 
 void VisitReporter::ReportVisit() const {
     const SoCommand_WordGameStates& visit = *soCommand_WordGameStates;
-    eventSo_ClosedWordGame->Raise(wordGameLevel_So->GetLevel(), static_cast<float>(visit.WordGamePlayTime), visit.HasWin, visit.ExtraWordNumber, static_cast<float>(visit.CalculateExtraWordPercent()));
+    eventSo_ClosedWordGame->Raise(wordGameLevel_So->GetLevel(), static_cast<float>(visit.WordGamePlayTime),
+                                  visit.HasWin, visit.ExtraWordNumber,
+                                  static_cast<float>(visit.CalculateExtraWordPercent()));
 }
 
 void WordGameManager::OnFrame() {
