@@ -45,16 +45,8 @@ void SoCommand_CosAndItemHandler::GenerateCoseButtons() {
     soCommand_UiPanels->showCosPanel->SetActive(true);
     soCommand_UiPanels->ShowItemPanel->SetActive(false);
     soCommand_UiPanels->CosParent->DestroyChildren();
-    const Ref<Base_DataContainer> base = soCommand_BaseSelected->Base_DataContainer;
-    if (!base)
-        return;
-    for (CosData& slot : base->AllcosDatas) {
-        if (LockImageVerification(slot))
-            continue;
-        const Ref<GameObject> button = Instantiate(base->ButtonPrefab, soCommand_UiPanels->CosParent);
-        button->GetComponent<Ui_ChangeImage>()->ChangeImage(slot.CosSprite);
-        button->GetComponent<Ui_CosButton>()->cosData = &slot;
-    }
+    if (const Ref<Base_DataContainer> base = soCommand_BaseSelected->Base_DataContainer)
+        Ui_CosButton::ListSlots(*base, soCommand_UiPanels->CosParent);
 }
 
 void SoCommand_CosAndItemHandler::Button_ItemButtonGeneration(const Ref<CosData>& cosData) {

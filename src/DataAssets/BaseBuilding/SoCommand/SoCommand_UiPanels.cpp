@@ -21,8 +21,8 @@ DESCRIBE(SoCommand_UiPanels, SharedAsset) {
                Open_ShowCosItemPanel, Open_DefualtPanel);
     OPERATIONS(Open_AlertNotEnoughResource, Open_AlertStoreroomIsFull, Open_BlackBackground, Close_BlackBackground,
                Open_Motivatio, Close_Motivatio);
-    OPERATIONS(Open_DockMenu, Close_DockMenu, Close_SlideUpPanel, SetActive_PlayerTask, SetActive_Inventory,
-               SetActive_PlayWordGame, SetActive_Shop);
+    OPERATIONS(Open_DockMenu, Close_DockMenu, ReturnDockMenu, Close_SlideUpPanel, SetActive_PlayerTask,
+               SetActive_Inventory, SetActive_PlayWordGame, SetActive_Shop);
 }
 
 namespace {
@@ -40,6 +40,10 @@ void Hide(const auto&... panels) {
     (Switch(panels, false), ...);
 }
 
+bool IsAnyShown(const auto&... panels) {
+    return ((panels && panels->IsActive()) || ...);
+}
+
 bool IsMosque(const Ref<Base_DataContainer>& base) {
     return base && base->GetComponent<Base_Mosque_HomeNeeded>();
 }
@@ -55,6 +59,8 @@ void SetAvailable(const Ref<GameObject>& dockButton, bool state) {
 } // namespace
 
 void SoCommand_UiPanels::Open_BaseOptionPanel(const Ref<Base_DataContainer>& base) {
+    // These fill themselves as they open, so one that stayed open would go on showing the earlier base.
+    Hide(IntialOptionPanel, UpgradePanel, UpgradeMosquePanel, ShowCosItemPanel);
     if (IsMosque(base)) {
         Open_UpgradeMosquePanel();
     } else if (IsBuilt(*base)) {
@@ -182,6 +188,11 @@ void SoCommand_UiPanels::Open_DockMenu() {
 
 void SoCommand_UiPanels::Close_DockMenu() {
     PlayDock("Close");
+}
+
+void SoCommand_UiPanels::ReturnDockMenu() {
+    if (!IsAnyShown(UpgradePanel, UpgradeMosquePanel, ShowCosItemPanel, ResourceMakerPanel))
+        Open_DockMenu();
 }
 
 void SoCommand_UiPanels::PlayDock(std::string_view state) {

@@ -64,6 +64,8 @@ public:
 
     void Open_DockMenu();
     void Close_DockMenu();
+    // For a panel that closes: opens the dock unless another panel stands in its place.
+    void ReturnDockMenu();
     void Close_SlideUpPanel();
     // A dock page's saved availability.
     void SetActive_PlayerTask(bool state);

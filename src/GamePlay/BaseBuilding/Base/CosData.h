@@ -13,10 +13,12 @@ struct CosData : Tracked {
     std::vector<Ref<Item_DataContainer>> AllItemsPrefabs;
     // A locked slot gets no button.
     bool IsLocked = false;
+    // What its button shows.
     Ref<Sprite> CosSprite;
+    std::string Title;
 
     // What stands in the slot now, and what is being tried on in its place.
     Ref<Item_DataContainer> CreatedItem;
     Ref<Item_DataContainer> SelectedItemPreview;
 };
-BOOST_DESCRIBE_STRUCT(CosData, (), (CosName, AllItemsPrefabs, IsLocked, CosSprite))
+BOOST_DESCRIBE_STRUCT(CosData, (), (CosName, AllItemsPrefabs, IsLocked, CosSprite, Title))
