@@ -19,6 +19,10 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+Task<> SwitchToWordGame() {
+    co_await Scene::ActivateAsync(co_await Scene::LoadAsync("WordGame"));
+}
+
 class WordGame : public testing::Test {
 protected:
     void Open(int savedLevel) {
@@ -54,10 +58,8 @@ TEST_F(WordGame, EveryLevelFitsTheScreenAndIsWonByDraggingUntilTheDockShowsItsEn
     const auto levels = Shared<AllTargetWords_So>()->AllTargetWords;
     for (int won = 0; const auto& level : levels) {
         SCOPED_TRACE(level->name);
-        const auto loading = Scene::LoadAsync("WordGame");
-        game.Frames(2);
-        Scene::ActivateAsync(loading.Result());
-        game.Frames(4);
+        SwitchToWordGame();
+        game.Frames(6);
         ASSERT_EQ(&Level(), &*level);
 
         const Rect board = ScreenRect(*Scene::FindNamed("Board"));
@@ -78,7 +80,8 @@ TEST_F(WordGame, ASavedLevelOutsideTheListPlaysTheNearestOne) {
     EXPECT_EQ(Level().name, "WordLevel001");
     game.Run("expect visible HowToPlay/Advice");
     Win();
-    game.Run("expect hidden HowToPlay/Advice\nexpect pref WordGameLevel 1\nset WordGameLevel 2147483647\nrestart 0\nwait 0.1");
+    game.Run("expect hidden HowToPlay/Advice\nexpect pref WordGameLevel 1\nset WordGameLevel 2147483647\nrestart "
+             "0\nwait 0.1");
     const auto all = Shared<AllTargetWords_So>();
     EXPECT_EQ(Level().name, all->AllTargetWords.back()->name);
     EXPECT_EQ(Prefs().GetInt("WordGameLevel", 0), all->LastIndex());
@@ -120,7 +123,8 @@ TEST_F(WordGame, AFailingListenerLeavesNoHalfSelection) {
 TEST_F(WordGame, EachOutcomeHasItsSound) {
     Open(1);
     const std::pair<std::string, std::string> attempts[] = {
-        {"برا", "WrongSound"}, {"اب", "FoundSound"}, {"اب", "RepeatedSound"}, {"بار", "ExtraSound"}, {"بار", ""}, {"ابر", "WinSound"}, {"ابر", "RepeatedSound"},
+        {"برا", "WrongSound"}, {"اب", "FoundSound"}, {"اب", "RepeatedSound"},  {"بار", "ExtraSound"},
+        {"بار", ""},           {"ابر", "WinSound"},  {"ابر", "RepeatedSound"},
     };
     for (const auto& [word, sound] : attempts) {
         Spell(word);

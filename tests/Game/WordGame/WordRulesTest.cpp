@@ -8,7 +8,8 @@ namespace {
 
 TEST(WordRules, NormalisingUnifiesLettersAndTrimsOnlyTheEnds) {
     const std::pair<std::string, std::string> cases[] = {
-        {"آأإ", "ااا"}, {"كيك", "کیک"}, {"\u00a0 آب\t\n", "اب"}, {"آب رو", "اب رو"}, {"بی\u200cبی", "بی\u200cبی"}, {"  ", ""}, {"", ""},
+        {"آأإ", "ااا"}, {"كيك", "کیک"}, {"\u00a0 آب\t\n", "اب"}, {"آب رو", "اب رو"}, {"بی\u200cبی", "بی\u200cبی"},
+        {"  ", ""},     {"", ""},
     };
     for (const auto& [text, normalised] : cases)
         EXPECT_EQ(SoCommand_WordGameStates::NormalizePersian(text), normalised);
