@@ -45,7 +45,7 @@ TEST(Shop, ADealIsPaidInFullOrNotAtAllAndOneWithoutPricesDoesNothing) {
                 expect visible NotEnoughAlert
                 expect hidden Confirmation
                 expect pref Coin 100
-                expect pref WoodPlank none)");
+                expect pref WoodPlank 0)");
 
     prices.clear();
     game.Run("tap Deal_Planks\nwait 0.4\nexpect hidden Confirmation");
