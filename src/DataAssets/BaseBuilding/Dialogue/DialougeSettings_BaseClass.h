@@ -11,4 +11,6 @@ public:
 
     // What the saved queue stores. Empty for a dialogue that is written inside another entry.
     Address SelfReference() const { return {name}; }
+
+    void Validate() const override;
 };

@@ -25,6 +25,7 @@ protected:
 
 private:
     GameObject& Overlay() const;
+    void SetOverlayShown(bool shown) const;
 
     std::vector<Ref<TutorialObject>> usedTutorialObjects;
 };

@@ -1,0 +1,54 @@
+#include "GamePlay/Shared/Tutorial/GeneralManager_Tutorial.h"
+
+#include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
+#include "Engine/Assets/Describe.h"
+#include "Engine/Services/Preferences.h"
+#include "GamePlay/Shared/AssetLoader/LoadAsset_Addressable.h"
+#include "GamePlay/Shared/Tutorial/Tutorial_ShowDialogues.h"
+@I SoCommand_AnalyticsRecorder
+
+namespace {
+
+constexpr std::string_view levelKey = "tutorialLevel";
+
+} // namespace
+
+DESCRIBE(GeneralManager_Tutorial, Component) {
+    FIELDS(tutorialLevel, reference_Tutorial, soCommand_Player, soCommand_AnalyticsRecorder);
+}
+
+Task<> GeneralManager_Tutorial::StartTutorial() {
+    if (soCommand_Player->DevelopmentMode)
+        co_return;
+    started = true;
+    tutorialLevel = std::clamp(Prefs().GetInt(levelKey, tutorialLevel), 0, StepCount());
+    co_await SpawnCurrentTutorialAsync();
+}
+
+void GeneralManager_Tutorial::GoNextLevel() {
+    if (tutorialLevel >= StepCount())
+        return;
+    Prefs().SetInt(levelKey, ++tutorialLevel);
+    SpawnCurrentTutorialAsync();
+}
+
+Task<> GeneralManager_Tutorial::SpawnCurrentTutorialAsync() {
+    const int request = ++spawnRequestId;
+    LoadAsset_Addressable::ReleaseInstance(std::exchange(previuseSpawned, nullptr));
+    if (tutorialLevel >= StepCount() || !reference_Tutorial[tutorialLevel])
+        co_return;
+
+    const Ref<GameObject> step =
+        co_await LoadAsset_Addressable::InstantiateAsync(reference_Tutorial[tutorialLevel], &Owner());
+    if (request != spawnRequestId) {
+        LoadAsset_Addressable::ReleaseInstance(step);
+    } else if (step) {
+        previuseSpawned = step;
+        step->GetComponent<Tutorial_ShowDialogues>()->generalManager_Tutorial = this;
+    }
+}
+
+void GeneralManager_Tutorial::OnQuit() {
+    if (tutorialLevel >= StepCount())
+        soCommand_AnalyticsRecorder->Log_TutorialStepCompleted(tutorialLevel, StepCount());
+}
