@@ -1,10 +1,10 @@
 #include "DataAssets/BaseBuilding/Dialogue/DialogueSettings.h"
 
 #include "DataAssets/Shared/SoCommand/PlayersTask/BaseTask.h"
+#include "DataAssets/Shared/SoCommand/PlayersTask/TaskBunch.h"
 #include "Engine/Assets/Describe.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Item/Item_DataContainer.h"
-@I TaskBunch
 
 DESCRIBE(DialogueSetting_ItemPurchased_So, DialougeSettings_BaseClass) {
     FIELDS(ItemName, BaseLevel, BaseName);

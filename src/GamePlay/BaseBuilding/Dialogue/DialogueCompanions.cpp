@@ -8,8 +8,8 @@
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Dialogue/DialoguePrefab.h"
 #include "GamePlay/BaseBuilding/Dialogue/Ui_DialogueSystem_ShowSequentially.h"
+#include "GamePlay/Shared/Tutorial/TutorialTargets.h"
 #include "GamePlay/Shared/Tutorial/Tutorial_Animation.h"
-@I TutorialTargets
 
 DESCRIBE(Dialogue_AfterFirstWordGame, Component) {
     FIELDS(tutorial_Animation_TapBase, tutorial_Animation_DragPlank, eventSo_RsourcemakerProducingStarted,
@@ -33,7 +33,7 @@ void DialogueCompanion::OnFrame() {
 }
 
 void DialogueCompanion::Point(Tutorial_Animation& animation, const Ref<GameObject>& target, bool needCameraMove) {
-    Destroy(spawnedAnimation);
+    ::Destroy(spawnedAnimation);
     if (target)
         spawnedAnimation = animation.StartAnim(target, needCameraMove);
 }

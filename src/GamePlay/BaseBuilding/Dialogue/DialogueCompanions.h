@@ -18,7 +18,7 @@ class DialogueCompanion : public Component {
 protected:
     void OnCreated() override;
     void OnFrame() override;
-    void OnDestroyed() override { Destroy(spawnedAnimation); }
+    void OnDestroyed() override { ::Destroy(spawnedAnimation); }
 
     // Once for each page.
     virtual void OnPage(int index) = 0;

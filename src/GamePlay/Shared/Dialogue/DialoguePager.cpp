@@ -93,6 +93,8 @@ void DialoguePager::ShowSpeaker(const Dialogue& page) {
     const Dialogue_CharacterData_So& speaker = *page.dialogue_CharacterData;
     (onLeft ? text_characterName_Left : text_characterName_Right)->SetText(speaker.Name);
     (onLeft ? image_LeftCharacter : image_RightCharacter)->sprite = speaker.Pose(page.BodyState);
+    text_characterName_Left->Owner().Parent()->SetActive(onLeft);
+    text_characterName_Right->Owner().Parent()->SetActive(!onLeft);
     left->SetActive(onLeft);
     right->SetActive(!onLeft);
 }

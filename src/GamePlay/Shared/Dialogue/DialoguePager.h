@@ -19,6 +19,7 @@ public:
     Ref<Animator> animator_Character;
     // What stands on each side of the box; one side is shown at a time.
     Ref<GameObject> right, left;
+    // Each is the child of a name plate, which is shown with its side.
     Ref<Text> text_characterName_Right, text_characterName_Left;
     Ref<Image> image_RightCharacter, image_LeftCharacter;
     // Invites a tap; hidden on a page that waits for something else.
@@ -42,7 +43,7 @@ protected:
     void ShowFirstPage();
     // Takes no more requests until the next ShowFirstPage.
     void StopPaging();
-    void DestroyDetail() { Destroy(detail); }
+    void DestroyDetail() { ::Destroy(detail); }
 
     // The last page has been left.
     virtual void Close() = 0;

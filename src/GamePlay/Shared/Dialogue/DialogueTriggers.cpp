@@ -3,21 +3,21 @@
 #include "Engine/Assets/Describe.h"
 @I WordGameLevel_So
 
-#define DESCRIBE_TRIGGER(Type, ...) \
-    DESCRIBE(Type, Component) { \
-        FIELDS(generalManager_DialogueSystem, vantorEvent, __VA_ARGS__); \
-        OPERATIONS(PlaySequence); \
+#define DESCRIBE_TRIGGER(Type, ...)                                                                                    \
+    DESCRIBE(Type, Component) {                                                                                        \
+        FIELDS(generalManager_DialogueSystem, vantorEvent, __VA_ARGS__);                                               \
+        OPERATIONS(PlaySequence);                                                                                      \
     }
 
 DESCRIBE_TRIGGER(Dialogue_Functions_ItemPurchase, itemPurchased_EventSo)
-DESCRIBE_TRIGGER(Dialogue_Functions_UpgradeBase, upgradeBase_EventSo)
-DESCRIBE_TRIGGER(Dialogue_Functions_WordGame, eventSo_WordGameLevelChanged, wordGameLevel_So)
-DESCRIBE_TRIGGER(Dialogue_Functions_BigCompleted, eventSo_BigCompleted)
-DESCRIBE_TRIGGER(Dialogue_Functions_BigStarted, eventSo_BigStarted)
-DESCRIBE_TRIGGER(Dialogue_Functions_TaskCollected, rewardOfTaskCollected)
-DESCRIBE_TRIGGER(Dialogue_Functions_TaskCompleted, eventSo_TaskCompleted)
-DESCRIBE_TRIGGER(Dialogue_Functions_TaskStarted, eventSo_TaskStarted)
+    DESCRIBE_TRIGGER(Dialogue_Functions_UpgradeBase, upgradeBase_EventSo)
+        DESCRIBE_TRIGGER(Dialogue_Functions_WordGame, eventSo_WordGameLevelChanged, wordGameLevel_So)
+            DESCRIBE_TRIGGER(Dialogue_Functions_BigCompleted, eventSo_BigCompleted)
+                DESCRIBE_TRIGGER(Dialogue_Functions_BigStarted, eventSo_BigStarted)
+                    DESCRIBE_TRIGGER(Dialogue_Functions_TaskCollected, rewardOfTaskCollected)
+                        DESCRIBE_TRIGGER(Dialogue_Functions_TaskCompleted, eventSo_TaskCompleted)
+                            DESCRIBE_TRIGGER(Dialogue_Functions_TaskStarted, eventSo_TaskStarted)
 
-void Dialogue_Functions_WordGame::OnEnabled() {
+                                void Dialogue_Functions_WordGame::OnEnabled() {
     Listen(eventSo_WordGameLevelChanged->OnLevelChaned, [this] { Hear(wordGameLevel_So->GetLevel()); });
 }

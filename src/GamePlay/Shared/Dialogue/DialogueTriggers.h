@@ -34,7 +34,8 @@ private:
 using BigDialogueTrigger = DialogueTrigger<DialogueSetting_Big_So, Ref<TaskBunch_Big_So>>;
 using TaskDialogueTrigger = DialogueTrigger<DialogueSetting_Task_So, Ref<BaseTask>>;
 
-class Dialogue_Functions_ItemPurchase : public DialogueTrigger<DialogueSetting_ItemPurchased_So, Ref<Item_DataContainer>> {
+class Dialogue_Functions_ItemPurchase
+    : public DialogueTrigger<DialogueSetting_ItemPurchased_So, Ref<Item_DataContainer>> {
 public:
     Ref<ItemPurchased_EventSo> itemPurchased_EventSo;
 

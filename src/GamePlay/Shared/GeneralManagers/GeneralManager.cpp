@@ -7,9 +7,11 @@
 #include "Engine/Services/LaunchSettings.h"
 #include "GamePlay/Shared/GeneralManagers/GeneralManager_InProductionNotice.h"
 #include "GamePlay/Shared/GeneralManagers/GeneralManager_InternetCheck.h"
+#include "GamePlay/Shared/Tutorial/GeneralManager_Tutorial.h"
 
 DESCRIBE(GeneralManager, Component) {
-    FIELDS(_sceneManager, soCommand_PlayerPrefs, generalManager_InProductionNotice, generalManager_InternetCheck);
+    FIELDS(_sceneManager, soCommand_PlayerPrefs, generalManager_InProductionNotice, generalManager_InternetCheck,
+           generalManager_Tutorial);
 }
 
 Task<> GeneralManager::StartUp() {
@@ -20,6 +22,7 @@ Task<> GeneralManager::StartUp() {
     Service<Application>().keepScreenAwake = true;
     saveApplicationVersion();
     Owner().KeepAcrossScenes();
+    generalManager_Tutorial->StartTutorial();
     _sceneManager->LoadScene(_sceneManager->key_Basebuilding1Scene, SoCommand_SceneManager::E_LoadingType::Slider);
 }
 

@@ -4,6 +4,7 @@
 
 class GeneralManager_InProductionNotice;
 class GeneralManager_InternetCheck;
+class GeneralManager_Tutorial;
 class SoCommand_PlayerPrefs;
 class SoCommand_SceneManager;
 
@@ -15,6 +16,7 @@ public:
     Ref<SoCommand_PlayerPrefs> soCommand_PlayerPrefs;
     Ref<GeneralManager_InProductionNotice> generalManager_InProductionNotice;
     Ref<GeneralManager_InternetCheck> generalManager_InternetCheck;
+    Ref<GeneralManager_Tutorial> generalManager_Tutorial;
 
 protected:
     void OnFirstFrame() override { StartUp(); }

@@ -7,9 +7,9 @@
 #include "GamePlay/Shared/Tutorial/Tutorial_ShowDialogues.h"
 @I SoCommand_AnalyticsRecorder
 
-namespace {
+    namespace {
 
-constexpr std::string_view levelKey = "tutorialLevel";
+    constexpr std::string_view levelKey = "tutorialLevel";
 
 } // namespace
 

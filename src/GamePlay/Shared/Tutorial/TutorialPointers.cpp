@@ -6,7 +6,7 @@
 #include "Engine/Assets/Describe.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/ScreenSpace.h"
-@I TutorialTargets
+#include "GamePlay/Shared/Tutorial/TutorialTargets.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnAfterFrame() override { Follow(); }
-    void OnDisabled() override { Destroy(finger); }
+    void OnDisabled() override { ::Destroy(finger); }
 
 private:
     void Follow() const;
@@ -36,7 +36,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnAfterFrame() override;
-    void OnDisabled() override { Destroy(gesture); }
+    void OnDisabled() override { ::Destroy(gesture); }
 
 private:
     void Pose(Vec2 from, Vec2 to) const;

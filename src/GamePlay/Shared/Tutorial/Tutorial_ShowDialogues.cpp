@@ -19,7 +19,8 @@ void Tutorial_ShowDialogues::StartShowing() {
 }
 
 Ref<GameObject> Tutorial_ShowDialogues::CreateDetail(const Dialogue& page) {
-    const Ref<GameObject> made = Instantiate(page.PrefabDetail, page.CharacterSide == E_CharacterSide::Left ? left : right);
+    const Ref<GameObject> made =
+        Instantiate(page.PrefabDetail, page.CharacterSide == E_CharacterSide::Left ? left : right);
     made->transform.position.y = detailPrefabOffset;
     made->transform.rotation = 0;
     return made;
@@ -37,7 +38,8 @@ void Tutorial_ShowDialogues::AnimationEvent_CloseTutorial() {
     Log::Info("Start CloseTutrial()");
     // A listener's failure must not leave the player behind a closed step.
     Guarded(this, [&] {
-        tutorialStepCompleted_EventSo->Raise(generalManager_Tutorial->tutorialLevel, generalManager_Tutorial->StepCount());
+        tutorialStepCompleted_EventSo->Raise(generalManager_Tutorial->tutorialLevel,
+                                             generalManager_Tutorial->StepCount());
     });
     DestroyDetail();
     generalManager_Tutorial->GoNextLevel();
