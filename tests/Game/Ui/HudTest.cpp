@@ -30,7 +30,7 @@ std::string LookOf(std::string_view button) {
 
 TEST(Dock, APageThatIsLockedWhileShownGivesWayToTheRightThenToTheLeft) {
     Village game;
-    game.Run("include start.inc\ntap WordGameButton\nwait 0.4");
+    game.Run("include launch.inc\ntap WordGameButton\nwait 0.4");
     const auto panels = Shared<SoCommand_UiPanels>();
 
     panels->SetActive_PlayWordGame(false);
@@ -47,7 +47,7 @@ TEST(Dock, APageThatIsLockedWhileShownGivesWayToTheRightThenToTheLeft) {
 
 TEST(Dock, TheTutorialRestrictsButtonsButNotSwipes) {
     Village game;
-    game.Run("include start.inc\ntap TasksButton\nwait 0.4");
+    game.Run("include launch.inc\ntap TasksButton\nwait 0.4");
     Shared<SoCommand_Player>()->Tutorial_AllowOnlyShop();
     EXPECT_EQ(LookOf("TasksButton"), "Pressed");
     game.Run(R"(tap InventoryButton
@@ -60,7 +60,7 @@ TEST(Dock, TheTutorialRestrictsButtonsButNotSwipes) {
 
 TEST(Dock, TheTrackResistsAtAnEdgeAndIgnoresASteepDrag) {
     Village game;
-    game.Run("include start.inc\ntap TasksButton\nwait 0.4");
+    game.Run("include launch.inc\ntap TasksButton\nwait 0.4");
     const auto trackX = [] { return Scene::FindNamed("PagesTrack")->transform.position.x; };
     game.Run("press 500,1330\nmove 488,1318");
     EXPECT_EQ(trackX(), 0);
@@ -72,7 +72,7 @@ TEST(Dock, TheTrackResistsAtAnEdgeAndIgnoresASteepDrag) {
 
 TEST(Alert, AppearsAtTheHeightOfTheLastPressAndClosesItself) {
     Village game;
-    game.Run("include start.inc\npress 30,700");
+    game.Run("include launch.inc\npress 30,700");
     Shared<SoCommand_UiPanels>()->Open_AlertStoreroomIsFull();
     EXPECT_EQ(Scene::FindNamed("StoreroomFullAlert")->WorldPosition(), Vec2(540, 700));
     game.Run("release\nwait 2");
@@ -81,7 +81,7 @@ TEST(Alert, AppearsAtTheHeightOfTheLastPressAndClosesItself) {
 
 TEST(Settings, StayShutWhileForbiddenAndKeepWhatWasSet) {
     Village game;
-    game.Run("include start.inc");
+    game.Run("include launch.inc");
     Shared<SoCommand_Player>()->ProfilePanelSet(false);
     game.Run("tap SettingsButton\nwait 0.4\nexpect hidden SettingsWindow");
     Shared<SoCommand_Player>()->ProfilePanelSet(true);
@@ -103,7 +103,7 @@ TEST(Settings, StayShutWhileForbiddenAndKeepWhatWasSet) {
 TEST(Cheats, TheToggleLiftsTheStoreroomAndPutsItBack) {
     Playtest game;
     game.options.launch.settings.developmentMode = true;
-    game.Run("include start.inc\ntap CheatButton\nwait 0.4");
+    game.Run("include launch.inc\ntap CheatButton\nwait 0.4");
     const auto store = Shared<PlayerResources_SO>();
     const int capacity = store->StoreroomMaxAmount;
     game.Tap("BigStoreroom");
@@ -129,7 +129,7 @@ TEST(StoreLinks, OpenInTheStoreOrElseOnItsWebPage) {
     game.options.launch.settings.packageId = "a.b";
     game.options.launch.settings.storeHost = "https://shop.test";
     game.onLaunch = [&] { Provide<LinkOpener>(links); };
-    game.Run("include start.inc\ntap SettingsButton\nwait 0.4");
+    game.Run("include launch.inc\ntap SettingsButton\nwait 0.4");
     for (const auto* button : {"RateApp", "OpenAppPage", "Download", "OtherGames", "CheckForUpdate"})
         game.Tap(button);
     links.hasStore = false;

@@ -5,7 +5,6 @@
 #include "Engine/Services/Preferences.h"
 #include "GamePlay/Shared/AssetLoader/LoadAsset_Addressable.h"
 #include "GamePlay/Shared/Tutorial/Tutorial_ShowDialogues.h"
-@I SoCommand_AnalyticsRecorder
 
     namespace {
 
@@ -14,7 +13,7 @@
 } // namespace
 
 DESCRIBE(GeneralManager_Tutorial, Component) {
-    FIELDS(tutorialLevel, reference_Tutorial, soCommand_Player, soCommand_AnalyticsRecorder);
+    FIELDS(tutorialLevel, reference_Tutorial, soCommand_Player);
 }
 
 Task<> GeneralManager_Tutorial::StartTutorial() {
@@ -48,7 +47,3 @@ Task<> GeneralManager_Tutorial::SpawnCurrentTutorialAsync() {
     }
 }
 
-void GeneralManager_Tutorial::OnQuit() {
-    if (tutorialLevel >= StepCount())
-        soCommand_AnalyticsRecorder->Log_TutorialStepCompleted(tutorialLevel, StepCount());
-}
