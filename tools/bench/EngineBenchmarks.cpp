@@ -1,11 +1,15 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Shader.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/Renderer.h"
 #include "Platform/AssetFolder.h"
 #include "bench/Measure.h"
@@ -79,6 +83,31 @@ void Drawing1000Sprites(benchmark::State& state) {
     state.counters["draw calls"] = Service<Renderer>().DrawCalls();
 }
 
+// The tutorial's overlay over the whole screen, with so many holes in the shape of a sprite.
+void SpotlightOverlay(benchmark::State& state) {
+    OffscreenWindow window;
+    SpriteField field(0);
+    Service<Screen>() = window.GetScreen();
+    const Ref<GameObject> canvas = Scene::Root().AddChild("Overlay");
+    canvas->AddComponent<Canvas>();
+    Material& material = canvas->AddComponent<Image>()->material;
+    material = Material(Shader::Find("Verdmoor/UI/SoftTutorialSpotlight"));
+    material.SetColor("_Color", {0, 0, 0, 0.85f});
+    material.SetFloat("_Feather", 0.04f);
+    material.SetFloat("_HoleCount", static_cast<float>(state.range(0)));
+    const Ref<Sprite> shape = Sprite::Find("village/Plot");
+    for (int i = 0; i < 8; ++i) {
+        material.SetVector(fmt::format("_Hole{}", i), {0.5f, 0.1f * static_cast<float>(i + 1), 0.2f, 0.06f});
+        material.SetTexture(fmt::format("_HoleTex{}", i), shape->texture);
+        material.SetVector(fmt::format("_HoleUV{}", i), Vec4(shape->Uv().min, shape->Uv().max));
+        material.SetFloat(fmt::format("_HoleUseTex{}", i), 1);
+    }
+    Measure(state, [&] {
+        field.Frame([&] { Service<Renderer>().Draw(window.Device()); });
+        window.Finish();
+    });
+}
+
 } // namespace
 
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -87,3 +116,4 @@ BENCHMARK_CAPTURE(FrameStepOf2000Animators, Idle, "Reactions")->Unit(benchmark::
 BENCHMARK_CAPTURE(FrameStepOf2000Animators, Bobbing, "Bob")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Batching1000Sprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Drawing1000Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SpotlightOverlay)->ArgName("holes")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,7 +1,7 @@
 #include "GamePlay/Shared/Dialogue/DialogueTriggers.h"
 
 #include "Engine/Assets/Describe.h"
-@I WordGameLevel_So
+#include "DataAssets/WordGame/WordGameLevel_So.h"
 
 #define DESCRIBE_TRIGGER(Type, ...)                                                                                    \
     DESCRIBE(Type, Component) {                                                                                        \

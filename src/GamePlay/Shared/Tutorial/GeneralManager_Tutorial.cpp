@@ -6,9 +6,9 @@
 #include "GamePlay/Shared/AssetLoader/LoadAsset_Addressable.h"
 #include "GamePlay/Shared/Tutorial/Tutorial_ShowDialogues.h"
 
-    namespace {
+namespace {
 
-    constexpr std::string_view levelKey = "tutorialLevel";
+constexpr std::string_view levelKey = "tutorialLevel";
 
 } // namespace
 
@@ -46,4 +46,3 @@ Task<> GeneralManager_Tutorial::SpawnCurrentTutorialAsync() {
         step->GetComponent<Tutorial_ShowDialogues>()->generalManager_Tutorial = this;
     }
 }
-

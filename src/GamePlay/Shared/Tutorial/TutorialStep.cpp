@@ -22,8 +22,7 @@ constexpr float raisedBoxY = 550;
 } // namespace
 
 DESCRIBE(TutorialStep, Component) {
-    FIELDS(preparations, hint, eventSo_SceneLoaded, soCommand_SceneManager,
-           soCommand_Player);
+    FIELDS(preparations, hint, eventSo_SceneLoaded, soCommand_SceneManager, soCommand_Player);
 }
 
 void TutorialStep::OnCreated() {

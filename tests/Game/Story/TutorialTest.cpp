@@ -1,0 +1,158 @@
+#include <random>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "DataAssets/Shared/CustomEvent/Channels.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Services/Preferences.h"
+#include "Engine/Ui/ScreenSpace.h"
+#include "Engine/Ui/Text.h"
+#include "GamePlay/Shared/Tutorial/GeneralManager_Tutorial.h"
+#include "GamePlay/Shared/Tutorial/Tutorial_ShowDialogues.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+// Knows nothing of the steps: it does what the finger shows, and otherwise taps to read on.
+struct Newcomer : Playtest {
+    double pressSeconds = 0;
+
+    static int Step() { return Prefs().GetInt("tutorialLevel", 0); }
+
+    void Act() {
+        Wait(1.1);
+        ExpectBoxClearOfTheFinger();
+        if (Sight::FindVisible("DragFrom"))
+            Run("drag DragFrom DragTo");
+        else if (Sight::FindVisible("Fingertip"))
+            Hold(PlaceOf("Fingertip"), pressSeconds);
+        else
+            Hold({540, 1000}, pressSeconds);
+        Wait(0.5);
+    }
+
+    // Returns how many gestures it took.
+    int FinishTutorial(const std::function<void()>& beforeEachGesture = [] {}) {
+        int gestures = 0;
+        for (; Step() < 8 && gestures < 150; ++gestures) {
+            beforeEachGesture();
+            if (Step() < 8)
+                Act();
+        }
+        EXPECT_EQ(Step(), 8);
+        ExpectFreedom();
+        return gestures;
+    }
+
+    void Relaunch(double secondsAway) {
+        Restart(secondsAway);
+        Run("include resume.inc");
+    }
+
+    static void ExpectBoxClearOfTheFinger() {
+        for (const auto* cover : {"TutorialWindow/Box", "RightPortrait", "LeftPortrait", "TutorialHint"})
+            for (const auto* point : {"Fingertip", "DragFrom", "DragTo"})
+                if (const auto box = Sight::FindVisible(cover), target = Sight::FindVisible(point); box && target)
+                    EXPECT_FALSE(ScreenRect(*box).Contains(ScreenRect(*target).Center())) << cover << " in step " << Step();
+    }
+
+    void ExpectFreedom() {
+        Wait(0.5);
+        Run("expect hidden TutorialOverlay\nexpect hidden Shield\nexpect hidden Fingertip");
+        const auto player = Shared<SoCommand_Player>();
+        EXPECT_TRUE(player->Allowed_MoveCamera && player->CanSelectBase("Mosque"));
+        for (const std::string page : {"Tasks", "Inventory", "WordGame", "Shop"})
+            EXPECT_EQ(Prefs().GetString("activeeState" + page), "true") << page;
+    }
+};
+
+} // namespace
+
+TEST(Tutorial, SlowPressesNeedNoRepeatingAndEveryStepIsAnnounced) {
+    std::vector<int> gestures;
+    for (const double seconds : {0.0, 0.3}) {
+        Newcomer player;
+        player.pressSeconds = seconds;
+        player.Run("include launch.inc");
+        std::vector<std::pair<int, int>> announced;
+        const auto channel = Shared<TutorialStepCompleted_EventSo>();
+        channel->OnCompleted.Add(channel.Get(), [&](int step, int count) { announced.emplace_back(step, count); });
+
+        gestures.push_back(player.FinishTutorial());
+        ASSERT_EQ(announced.size(), 8);
+        EXPECT_EQ(announced.back(), std::pair(7, 8));
+    }
+    EXPECT_LE(gestures[1], gestures[0]);
+}
+
+TEST(Tutorial, SurvivesARestartOnEveryPageAndAtEveryFinger) {
+    for (const double secondsAway : {1, 3600}) {
+        Newcomer player;
+        player.Run("include launch.inc");
+        std::set<std::string> interrupted;
+        player.FinishTutorial([&] {
+            const auto speech = Sight::FindVisible("Speech");
+            const auto pointer = Scene::FindNamed("PointerFromAbove");
+            const std::string moment = fmt::format("{} {} {}", Newcomer::Step(), speech ? *Sight::TextOf(*speech) : "",
+                                                   pointer ? pointer->Path() : "");
+            if (interrupted.insert(moment).second)
+                player.Relaunch(secondsAway);
+        });
+        player.Run("expect pref Coin 130");
+    }
+}
+
+TEST(Tutorial, StrayTouchesCannotStrandThePlayer) {
+    for (const unsigned seed : {1, 2, 3}) {
+        Newcomer player;
+        player.shuffleSeed = seed;
+        player.Run("include launch.inc");
+        std::mt19937 chance(seed);
+        const auto anywhere = [&] { return Vec2(chance() % 1080, chance() % 1920); };
+        const auto isAboutToEnd = [] {
+            const auto pager = Scene::Find<Tutorial_ShowDialogues>();
+            return Newcomer::Step() == 8 || (Newcomer::Step() == 7 && pager && pager->PageIndex() >= 4);
+        };
+        player.FinishTutorial([&] {
+            for (int i = 0; i < 12 && !isAboutToEnd(); ++i) {
+                if (i % 4 == 3)
+                    player.Drag({anywhere(), anywhere()});
+                else
+                    player.Hold(anywhere(), i % 5 == 0 ? 0.7 : 0);
+            }
+        });
+        player.Run("expect pref Coin 130\nexpect pref Gem 10");
+    }
+}
+
+// As after a crash: the step was saved, and what it builds on was not.
+TEST(Tutorial, GoesOnFromAnySavedStepInAnUntouchedVillage) {
+    for (const int step : {-5, 2, 3, 4, 5, 6, 7}) {
+        Newcomer player;
+        player.SetSaved("tutorialLevel", step);
+        for (const std::string page : {"Tasks", "Inventory"})
+            player.SetSaved("activeeState" + page, "true");
+        player.Run("include launch.inc");
+        player.FinishTutorial();
+    }
+}
+
+TEST(Tutorial, OnlyTheLatestStepStays) {
+    Playtest game;
+    game.Run("include launch.inc");
+    const auto manager = Scene::Find<GeneralManager_Tutorial>();
+    manager->GoNextLevel();
+    manager->GoNextLevel();
+    game.Wait(0.2);
+    ASSERT_EQ(manager->Owner().Children().size(), 1);
+    EXPECT_EQ(manager->Owner().Child(0)->name, "Step3_Sowing");
+}
+
+TEST(Tutorial, DevelopmentModeSkipsIt) {
+    Playtest game;
+    game.options.dev = true;
+    game.Run("include launch.inc\nwait 1\nexpect hidden Shield\nexpect pref tutorialLevel none");
+}
