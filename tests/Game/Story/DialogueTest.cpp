@@ -70,8 +70,10 @@ TEST(Dialogue, EachTriggerQueuesOnlyWhatItsEventIsAbout) {
     EXPECT_EQ(raise(Shared<EventSo_BigStarted>(), big("Big_RedGold")), "Dialogue_GrandfathersJar");
     EXPECT_EQ(raise(Shared<EventSo_BigCompleted>(), big("Big_RedGold")), "");
     EXPECT_EQ(raise(Shared<EventSo_BigCompleted>(), big("Big_Nowruz")), "Dialogue_Nowruz");
-    EXPECT_EQ(raise(Shared<BaseUpgraded_EventSo>(), InTemplate<Base_DataContainer>("Bridge_2")), "Dialogue_TheStoneBridge");
-    EXPECT_EQ(raise(Shared<ItemPurchased_EventSo>(), InTemplate<Item_DataContainer>("Mosque_Pool_1")), "Dialogue_TheBasin");
+    EXPECT_EQ(raise(Shared<BaseUpgraded_EventSo>(), InTemplate<Base_DataContainer>("Bridge_2")),
+              "Dialogue_TheStoneBridge");
+    EXPECT_EQ(raise(Shared<ItemPurchased_EventSo>(), InTemplate<Item_DataContainer>("Mosque_Pool_1")),
+              "Dialogue_TheBasin");
     EXPECT_EQ(raise(Shared<ItemPurchased_EventSo>(), InTemplate<Item_DataContainer>("Mosque_Pool_2")), "");
     for (const auto& [level, expected] : {std::pair{7, ""}, {8, "Dialogue_WordsRunInTheFamily"}}) {
         game.SetSaved("WordGameLevel", level);
@@ -135,7 +137,8 @@ TEST(Dialogue, AfterTheMosquesUpgradeItLeadsToTheGarage) {
     game.Queue("Dialogue_GrandfathersPickup");
     game.Read(4);
     game.Queue("Dialogue_Goldfish");
-    game.Run("expect hidden Speech\ninclude finger.inc\nwait 0.3\nexpect hidden Fingertip\nexpect visible UpgradePanel");
+    game.Run(
+        "expect hidden Speech\ninclude finger.inc\nwait 0.3\nexpect hidden Fingertip\nexpect visible UpgradePanel");
     EXPECT_EQ(game.OnScreen(), "Dialogue_Goldfish");
 }
 

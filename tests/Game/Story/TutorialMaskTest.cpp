@@ -18,13 +18,17 @@ namespace {
 struct Spotlight : testing::Test, Playtest {
     Spotlight() { Playtest::Run("scene Spotlight\nwait 0.1"); }
 
-    static Ref<TutorialObject> Mark(std::string_view name) { return Scene::FindNamed(name)->AddComponent<TutorialObject>(); }
+    static Ref<TutorialObject> Mark(std::string_view name) {
+        return Scene::FindNamed(name)->AddComponent<TutorialObject>();
+    }
     static BlackMask_Manager& Manager() { return *Scene::Find<BlackMask_Manager>(); }
     template <class T>
     static T Property(std::string_view name) {
         return Scene::FindNamed("TutorialOverlay")->GetComponent<Image>()->material.Get<T>(name);
     }
-    static bool IsHole(std::string_view name, Vec4 expected) { return glm::distance(Property<Vec4>(name), expected) < 1e-4f; }
+    static bool IsHole(std::string_view name, Vec4 expected) {
+        return glm::distance(Property<Vec4>(name), expected) < 1e-4f;
+    }
 };
 
 std::string TouchedAt(Vec2 point) {

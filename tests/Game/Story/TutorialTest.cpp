@@ -56,7 +56,8 @@ struct Newcomer : Playtest {
         for (const auto* cover : {"TutorialWindow/Box", "RightPortrait", "LeftPortrait", "TutorialHint"})
             for (const auto* point : {"Fingertip", "DragFrom", "DragTo"})
                 if (const auto box = Sight::FindVisible(cover), target = Sight::FindVisible(point); box && target)
-                    EXPECT_FALSE(ScreenRect(*box).Contains(ScreenRect(*target).Center())) << cover << " in step " << Step();
+                    EXPECT_FALSE(ScreenRect(*box).Contains(ScreenRect(*target).Center()))
+                        << cover << " in step " << Step();
     }
 
     void ExpectFreedom() {

@@ -1,7 +1,7 @@
 #include "GamePlay/Shared/Dialogue/DialogueTriggers.h"
 
-#include "Engine/Assets/Describe.h"
 #include "DataAssets/WordGame/WordGameLevel_So.h"
+#include "Engine/Assets/Describe.h"
 
 #define DESCRIBE_TRIGGER(Type, ...)                                                                                    \
     DESCRIBE(Type, Component) {                                                                                        \
@@ -10,14 +10,14 @@
     }
 
 DESCRIBE_TRIGGER(Dialogue_Functions_ItemPurchase, itemPurchased_EventSo)
-    DESCRIBE_TRIGGER(Dialogue_Functions_UpgradeBase, upgradeBase_EventSo)
-        DESCRIBE_TRIGGER(Dialogue_Functions_WordGame, eventSo_WordGameLevelChanged, wordGameLevel_So)
-            DESCRIBE_TRIGGER(Dialogue_Functions_BigCompleted, eventSo_BigCompleted)
-                DESCRIBE_TRIGGER(Dialogue_Functions_BigStarted, eventSo_BigStarted)
-                    DESCRIBE_TRIGGER(Dialogue_Functions_TaskCollected, rewardOfTaskCollected)
-                        DESCRIBE_TRIGGER(Dialogue_Functions_TaskCompleted, eventSo_TaskCompleted)
-                            DESCRIBE_TRIGGER(Dialogue_Functions_TaskStarted, eventSo_TaskStarted)
+DESCRIBE_TRIGGER(Dialogue_Functions_UpgradeBase, upgradeBase_EventSo)
+DESCRIBE_TRIGGER(Dialogue_Functions_WordGame, eventSo_WordGameLevelChanged, wordGameLevel_So)
+DESCRIBE_TRIGGER(Dialogue_Functions_BigCompleted, eventSo_BigCompleted)
+DESCRIBE_TRIGGER(Dialogue_Functions_BigStarted, eventSo_BigStarted)
+DESCRIBE_TRIGGER(Dialogue_Functions_TaskCollected, rewardOfTaskCollected)
+DESCRIBE_TRIGGER(Dialogue_Functions_TaskCompleted, eventSo_TaskCompleted)
+DESCRIBE_TRIGGER(Dialogue_Functions_TaskStarted, eventSo_TaskStarted)
 
-                                void Dialogue_Functions_WordGame::OnEnabled() {
+void Dialogue_Functions_WordGame::OnEnabled() {
     Listen(eventSo_WordGameLevelChanged->OnLevelChaned, [this] { Hear(wordGameLevel_So->GetLevel()); });
 }

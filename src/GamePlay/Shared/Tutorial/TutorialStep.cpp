@@ -1,5 +1,6 @@
 #include "GamePlay/Shared/Tutorial/TutorialStep.h"
 
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
 #include "DataAssets/Shared/CustomEvent/Channels.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_SceneManager.h"
@@ -140,14 +141,15 @@ void TutorialStep::Withdraw() {
     shield->SetActive(true);
 }
 
-void TutorialStep::Guide(const Ref<GameObject>& target, bool needCameraMove) {
+bool TutorialStep::Guide(const Ref<GameObject>& target, bool needCameraMove, const Ref<Tutorial_Animation>& animation) {
     if (!target && IsOffering())
-        return Withdraw();
+        Withdraw();
     if (target == guided)
-        return;
+        return false;
     guided = target;
-    Point(target, needCameraMove);
+    Point(target, needCameraMove, animation);
     Offer({target});
+    return true;
 }
 
 Ref<GameObject> TutorialStep::Point(const Ref<GameObject>& target, bool needCameraMove,
@@ -173,6 +175,8 @@ void TutorialStep::OfferDrag(const Ref<GameObject>& base, const Ref<EnumSo_Resou
     if (!TutorialTargets::ProductIcon(product))
         base->GetComponent<Base_Selectable>()->BaseSelected();
     guided = TutorialTargets::ProductIcon(product);
+    // The option bar would lie across the way.
+    soCommand_Player->soCommand_UiPanels->Close_IntialOption();
 
     Targets targets{guided};
     for (const auto& slot : Scene::FindAll<Ui_ResourceMakerSlut>())

@@ -61,8 +61,9 @@ protected:
     void Spotlight(const Targets& targets);
     // The same, and lets the player touch them.
     void Offer(const Targets& targets);
-    // Offers one target and points at it, unless it does so already. With none, it does as Withdraw.
-    void Guide(const Ref<GameObject>& target, bool needCameraMove = false);
+    // Offers one target and points at it, and says whether that is new. With none, it does as Withdraw.
+    bool Guide(const Ref<GameObject>& target, bool needCameraMove = false,
+               const Ref<Tutorial_Animation>& animation = nullptr);
     // No pointer, no spotlight, and the shield up.
     void Withdraw();
     void HideSpotlight() const;

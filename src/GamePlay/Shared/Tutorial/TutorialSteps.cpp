@@ -169,7 +169,7 @@ void Tutorial_OnWheetReadyToCollect_5::Wait() {
 // ---- 6
 
 DESCRIBE(Tutorial_OnRepairBridge_6, TutorialStep) {
-    FIELDS(wheet, playerResources_SO);
+    FIELDS(tutorial_Animation_Harvest, wheet, playerResources_SO);
 }
 
 void Tutorial_OnRepairBridge_6::Wait() {
@@ -178,7 +178,8 @@ void Tutorial_OnRepairBridge_6::Wait() {
     if (ripe && hasRoom && playerResources_SO->NewGetAmount(wheet) <= 0) {
         if (!IsOffering())
             ReadyFarmForHarvest();
-        return Guide(ripe, true);
+        Guide(ripe, true, tutorial_Animation_Harvest);
+        return;
     }
     Withdraw();
     Show();
@@ -192,7 +193,7 @@ void Tutorial_OnRepairBridge_6::OnPage(int index) {
 // ---- 7
 
 DESCRIBE(Tutorial_TaskSmallCompleted_7, TutorialStep) {
-    FIELDS(taskBunch_Small_So, eventSo_SmallCompleted, soCommand_PlayersTask, playerResources_SO);
+    FIELDS(taskBunch_Small_So, cardLight, eventSo_SmallCompleted, soCommand_PlayersTask, playerResources_SO);
 }
 
 void Tutorial_TaskSmallCompleted_7::OnEnabled() {
@@ -217,7 +218,11 @@ void Tutorial_TaskSmallCompleted_7::MakeAffordable(const BaseTask& task) const {
 }
 
 void Tutorial_TaskSmallCompleted_7::Wait() {
-    Guide(NextButtonOf(taskBunch_Small_So->Tasks.at(0)));
+    const Ref<GameObject> button = NextButtonOf(taskBunch_Small_So->Tasks.at(0));
+    if (!Guide(button))
+        return;
+    if (const auto card = button->GetComponentInParent<Ui_TaskCard>())
+        Offer({Instantiate(cardLight, &card->Owner()), button});
 }
 
 void Tutorial_TaskSmallCompleted_7::OnSmallCompleted(const Ref<TaskBunch_Small_So>& bunch) {
@@ -296,7 +301,7 @@ void Tutorial_NoEnoughAlert_8::PointAtMotivation() {
     const Ref<GameObject>& window = soCommand_UiPanels->MotivationWindow;
     window->SetActive(true);
     GameObject& pointer = *Point(window, false);
-    pointer.SetLocalPosition({0, motivationArrowYOffset - 100});
+    pointer.SetLocalPosition(window->LocalRect().Center() + Vec2(0, motivationArrowYOffset - 100));
     pointer.transform.rotation = 180;
     Spotlight({window});
     Log::Info("animation1_Motivation");

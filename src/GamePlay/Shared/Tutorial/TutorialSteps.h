@@ -64,6 +64,7 @@ protected:
 // Sees the first harvest in, then leads to the tasks.
 class Tutorial_OnRepairBridge_6 : public TutorialStep {
 public:
+    Ref<Tutorial_Animation> tutorial_Animation_Harvest;
     Ref<EnumSo_ResourceType> wheet;
     Ref<PlayerResources_SO> playerResources_SO;
 
@@ -77,6 +78,8 @@ protected:
 class Tutorial_TaskSmallCompleted_7 : public TutorialStep {
 public:
     Ref<TaskBunch_Small_So> taskBunch_Small_So;
+    // Laid over the task's card to light it: marking the card itself would let all its buttons be pressed.
+    Ref<GameObject> cardLight;
     Ref<EventSo_SmallCompleted> eventSo_SmallCompleted;
     Ref<SoCommand_PlayersTask> soCommand_PlayersTask;
     Ref<PlayerResources_SO> playerResources_SO;

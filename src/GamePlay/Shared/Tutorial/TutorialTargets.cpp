@@ -55,7 +55,7 @@ Ref<GameObject> DockButton(std::size_t index) {
 
 Ref<GameObject> ProductIcon(const Ref<EnumSo_ResourceType>& product) {
     return ObjectWith<Ui_ResourceToMake_Drag>([&](const Ui_ResourceToMake_Drag& icon) {
-        return icon.ResourcesToProduce && icon.ResourcesToProduce->enumSo_ResourceType == product;
+        return icon.ResourcesToProduce && icon.ResourcesToProduce->EnumSo_ResourceType == product;
     });
 }
 

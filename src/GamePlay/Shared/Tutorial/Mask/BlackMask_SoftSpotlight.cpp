@@ -66,7 +66,7 @@ void WriteHole(Material& material, const HoleProperties& names, const HoleValues
     const Rect uv = hole.shape ? hole.shape->Uv() : Rect{Vec2(0), Vec2(1)};
     material.SetVector(names.rectangle, hole.centreAndSize);
     material.SetFloat(names.rotation, hole.rotation);
-    material.SetTexture(names.texture, hole.shape ? hole.shape->texture : Ref(&Texture::White()));
+    material.SetTexture(names.texture, hole.shape ? hole.shape->texture : Texture::White());
     material.SetVector(names.uv, Vec4(uv.min, uv.max));
     material.SetFloat(names.useTexture, hole.shape ? 1 : 0);
 }
