@@ -159,9 +159,9 @@ TEST(Dialogue, EveryStoryDialogueHasATriggerAndEveryPageFitsTheBox) {
                        Dialogue_Functions_TaskCompleted, Dialogue_Functions_TaskStarted>();
 
     for (const std::string& name : Service<ContentFiles>().ConcreteNames(ContentFiles::Kind::Asset)) {
-        const auto dialogue = Assets().Find(name).As<DialougeSettings_BaseClass>();
-        if (!dialogue)
+        if (!name.starts_with("Dialogue_") && !name.starts_with("Lesson_"))
             continue;
+        const auto dialogue = Named(name);
         EXPECT_TRUE(triggered.contains(name) || name.starts_with("Lesson_")) << name;
         if (const auto upgrade = dialogue.As<DialogueSetting_UpgradeBase_So>())
             EXPECT_TRUE(Assets().FindTemplate(fmt::format("{}_{}", upgrade->BaseName, upgrade->BaseLevel))) << name;

@@ -154,6 +154,6 @@ TEST(Tutorial, OnlyTheLatestStepStays) {
 
 TEST(Tutorial, DevelopmentModeSkipsIt) {
     Playtest game;
-    game.options.dev = true;
+    game.options.launch.settings.developmentMode = true;
     game.Run("include launch.inc\nwait 1\nexpect hidden Shield\nexpect pref tutorialLevel none");
 }
