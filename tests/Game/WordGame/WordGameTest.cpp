@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DataAssets/BaseBuilding/Dialogue/SharedDilogueSettings.h"
 #include "DataAssets/Shared/CustomEvent/Channels.h"
 #include "DataAssets/Shared/SoCommand/PlayersTask/BaseTask.h"
 #include "DataAssets/WordGame/SoCommand_WordGameStates.h"
@@ -54,7 +55,7 @@ protected:
 };
 
 TEST_F(WordGame, EveryLevelFitsTheScreenAndIsWonByDraggingUntilTheDockShowsItsEnd) {
-    game.Run("set tutorialLevel 8\nset activeeStateWordGame \"true\"\ninclude start.inc");
+    game.Run("include start.inc");
     const auto levels = Shared<AllTargetWords_So>()->AllTargetWords;
     for (int won = 0; const auto& level : levels) {
         SCOPED_TRACE(level->name);
@@ -71,6 +72,8 @@ TEST_F(WordGame, EveryLevelFitsTheScreenAndIsWonByDraggingUntilTheDockShowsItsEn
         Win();
         ASSERT_EQ(Prefs().GetInt("WordGameLevel", 0), ++won);
     }
+    // The story's remarks on the wins would cover the dock.
+    Shared<SharedDilogueSettings>()->Clear();
     game.Run("wait 2.4\ntap LeaveWordGame\ninclude resume.inc\ntap WordGameButton\nwait 0.5\n"
              "expect visible EndPanel\nexpect hidden RewardPanel\ntap OpenStorePage");
 }
