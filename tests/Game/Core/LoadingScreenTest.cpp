@@ -25,7 +25,7 @@ TEST_P(LoadingScreenTest, HoldsTimeAndTouchesThenAnnouncesTheSceneOnce) {
     EXPECT_NEAR(Time::RealElapsed() - start, GetParam() == Slider ? 0.55 : 1.1, 0.1);
 
     const Ref<GameObject> covered = Scene::FindNamed("Covered");
-    while (announced.empty()) {
+    while (announced.empty() && Time::RealElapsed() - start < 5) {
         ASSERT_EQ(Time::Scale(), 0);
         play.Press({540, 960});
         play.Release();
