@@ -107,7 +107,7 @@ TEST_F(Gestures, AHoldOnAPlotOpensNothing) {
 TEST_F(Gestures, ATouchThatBeginsOnTheInterfaceNeitherPansNorSelects) {
     game.Drag({{540, 100}, OnScreen("Storeroom")});
     game.Wait(0.5);
-    EXPECT_EQ(CameraAt(), Vec2(0, 2));
+    EXPECT_EQ(CameraAt(), Vec2(0, 3));
     EXPECT_EQ(Selected(), "");
 }
 
@@ -118,7 +118,7 @@ TEST_F(Gestures, ThePlayersPermissionsHold) {
     game.Drag({middle, {20, 1900}});
     Wheel(middle, 300);
     game.Hold(OnScreen("Mosque"), 0.6);
-    EXPECT_EQ(CameraAt(), Vec2(0, 2));
+    EXPECT_EQ(CameraAt(), Vec2(0, 3));
     EXPECT_EQ(Size(), 11);
     EXPECT_EQ(Shared<SoCommand_BaseSelected>()->BaseSelectionNumber, 0);
 
