@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "DataAssets/Shared/Audio/SoCommand_SetAudioMixer.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
@@ -98,6 +100,29 @@ TEST(Settings, StayShutWhileForbiddenAndKeepWhatWasSet) {
     EXPECT_NEAR(sound->MusicVolume(), 0.5f, 0.01f);
     EXPECT_FALSE(sound->SfxEnabled());
     EXPECT_EQ(sound->SfxVolume(), effectsVolume);
+}
+
+TEST(Selectors, OnlyTheProducerButtonLiftsTheLimitOnBases) {
+    Village game;
+    game.Run("include start.inc");
+    Instantiate(Assets().FindTemplate("Selectors"), Scene::FindNamed("Hud"));
+    Shared<SoCommand_Player>()->StopSelectBase();
+    const auto selection = Shared<SoCommand_BaseSelected>();
+
+    game.Tap("ToCarpentry");
+    EXPECT_EQ(selection->BaseSelectionNumber, 0);
+    game.Tap("ToWheat");
+    EXPECT_EQ(selection->Base_DataContainer->BaseName, "Farm");
+    game.Tap("ToCarpentry");
+    EXPECT_EQ(selection->Base_DataContainer->BaseName, "Carpentry");
+    EXPECT_EQ(selection->BaseSelectionNumber, 2);
+}
+
+TEST(ResourceBar, HidesMotivationUntilTheTutorialBringsItIn) {
+    Playtest game;
+    game.Run("include start.inc\nexpect hidden MotivationWindow/Amount");
+    Shared<SoCommand_UiPanels>()->Open_Motivatio();
+    game.Run("restart 0\ninclude resume.inc\nexpect visible MotivationWindow/Amount");
 }
 
 TEST(Cheats, TheToggleLiftsTheStoreroomAndPutsItBack) {
