@@ -2,7 +2,6 @@
 
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
-#include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "DataAssets/Shared/Audio/SoCommand_SetAudioMixer.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
@@ -12,6 +11,7 @@
 #include "Engine/Services/LinkOpener.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScreenSpace.h"
+#include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Ui/Dock/Ui_DockMenu_Manager.h"
 #include "GamePlay/BaseBuilding/Ui/Widgets/Ui_CostCards.h"
 #include "playtest/Playtest.h"
