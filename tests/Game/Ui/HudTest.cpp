@@ -120,7 +120,7 @@ TEST(Selectors, OnlyTheProducerButtonLiftsTheLimitOnBases) {
 
 TEST(ResourceBar, HidesMotivationUntilTheTutorialBringsItIn) {
     Playtest game;
-    game.Run("include start.inc\nexpect hidden MotivationWindow/Amount");
+    game.Run("include launch.inc\nexpect hidden MotivationWindow/Amount");
     Shared<SoCommand_UiPanels>()->Open_Motivatio();
     game.Run("restart 0\ninclude resume.inc\nexpect visible MotivationWindow/Amount");
 }
