@@ -12,7 +12,8 @@ public:
 
     Ref<GameObject> ShowCosItemPanel, Resources, Setting, UpgradePanel, UpgradeMosquePanel, showCosPanel, ShowItemPanel;
     Ref<GameObject> CollectGeneratedResourcesPanel, ResourceMakerPanel;
-    Ref<GameObject> ResourceMakerPanel_Simple, ResourceMakerPanel_Farm, ResourceMakerPanel_Pen, ResourceMakerPanel_Garage;
+    Ref<GameObject> ResourceMakerPanel_Simple, ResourceMakerPanel_Farm, ResourceMakerPanel_Pen,
+        ResourceMakerPanel_Garage;
     Ref<GameObject> ShopPanel, IntialOptionPanel, DialoguePanel, InventoryPanel, BlackBackground, WindowInventoryPanel;
     Ref<GameObject> DockMenu, SlideUp, WindowDialoguePanel;
     Ref<GameObject> CosParent, ItemParent;
