@@ -70,8 +70,8 @@ TEST(Dialogue, EachTriggerQueuesOnlyWhatItsEventIsAbout) {
     EXPECT_EQ(raise(Shared<EventSo_BigStarted>(), big("Big_RedGold")), "Dialogue_GrandfathersJar");
     EXPECT_EQ(raise(Shared<EventSo_BigCompleted>(), big("Big_RedGold")), "");
     EXPECT_EQ(raise(Shared<EventSo_BigCompleted>(), big("Big_Nowruz")), "Dialogue_Nowruz");
-    EXPECT_EQ(raise(Shared<BaseUpgraded_EventSo>(), InTemplate<Base_DataContainer>("Bridge_2")),
-              "Dialogue_TheStoneBridge");
+    EXPECT_EQ(raise(Shared<BaseUpgraded_EventSo>(), InTemplate<Base_DataContainer>("Bridge_1")),
+              "Dialogue_PlankWalkway");
     EXPECT_EQ(raise(Shared<ItemPurchased_EventSo>(), InTemplate<Item_DataContainer>("Mosque_Pool_1")),
               "Dialogue_TheBasin");
     EXPECT_EQ(raise(Shared<ItemPurchased_EventSo>(), InTemplate<Item_DataContainer>("Mosque_Pool_2")), "");

@@ -5,6 +5,7 @@
 
 #include "DataAssets/Shared/CustomEvent/Channels.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
+#include "DataAssets/Shared/SoCommand/SoCommand_SceneManager.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Services/Preferences.h"
@@ -139,6 +140,17 @@ TEST(Tutorial, GoesOnFromAnySavedStepInAnUntouchedVillage) {
         player.Run("include launch.inc");
         player.FinishTutorial();
     }
+}
+
+TEST(Tutorial, AStepStaysOutOfOtherScenesAndStartsOverInTheVillage) {
+    Playtest game;
+    game.Run("include launch.inc\ninclude page.inc");
+    const auto scenes = Shared<SoCommand_SceneManager>();
+    scenes->LoadScene(scenes->key_WordGameScene, SoCommand_SceneManager::E_LoadingType::Slider);
+    game.Run("include resume.inc\nwait 1\nexpect hidden Speech\nexpect hidden Shield");
+    scenes->LoadScene(scenes->key_Basebuilding1Scene, SoCommand_SceneManager::E_LoadingType::Slider);
+    game.Run("include resume.inc\nwait 1\nexpect visible Speech");
+    EXPECT_EQ(Scene::Find<Tutorial_ShowDialogues>()->PageIndex(), 0);
 }
 
 TEST(Tutorial, OnlyTheLatestStepStays) {

@@ -72,7 +72,6 @@ Ref<GameObject> NextButtonOf(const Ref<BaseTask>& task) {
 DESCRIBE(Tutorial_OnFarmUpgrade_1, TutorialStep) {}
 
 Routine Tutorial_OnFarmUpgrade_1::ShowAfterFirstLook() {
-    showing.Stop();
     co_await Seconds(0.5f);
     if (IsWaiting())
         Show();

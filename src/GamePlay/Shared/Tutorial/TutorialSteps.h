@@ -13,12 +13,10 @@ class TaskBunch_Small_So;
 // The homecoming. It is only talk.
 class Tutorial_OnFarmUpgrade_1 : public TutorialStep {
 protected:
-    void Begin() override { showing = ShowAfterFirstLook(); }
+    void Begin() override { ShowAfterFirstLook(); }
 
 private:
     Routine ShowAfterFirstLook();
-
-    Routine showing;
 };
 
 // A look around the village, which ends with selecting the farm.
