@@ -126,6 +126,11 @@ void Playtest::Frames(int count) {
     }
 }
 
+void Playtest::SlowFrame(double seconds) {
+    clock.Advance(std::chrono::round<Ticks>(std::chrono::duration<double>(seconds - 1.0 / framesPerSecond)));
+    Frames(1);
+}
+
 void Playtest::Wait(double seconds) {
     Frames(static_cast<int>(std::lround(seconds * framesPerSecond)));
 }
@@ -163,11 +168,13 @@ void Playtest::Press(Vec2 point) {
 void Playtest::MoveTo(Vec2 point) {
     const Vec2 start = finger;
     const int steps = static_cast<int>(std::ceil(glm::distance(start, point) / dragSpeed));
-    for (int step = 1; step <= steps; ++step) {
-        Service<InputQueue>().Move(0,
-                                   finger = Lerp(start, point, static_cast<float>(step) / static_cast<float>(steps)));
-        Frames(1);
-    }
+    for (int step = 1; step <= steps; ++step)
+        FlickTo(Lerp(start, point, static_cast<float>(step) / static_cast<float>(steps)));
+}
+
+void Playtest::FlickTo(Vec2 point) {
+    Service<InputQueue>().Move(0, finger = point);
+    Frames(1);
 }
 
 void Playtest::Release() {

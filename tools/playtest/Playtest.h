@@ -40,6 +40,8 @@ public:
     void SetSaved(const std::string& key, const PreferenceValue& value);
 
     void Frames(int count);
+    // One frame that takes so long, as on a slow phone.
+    void SlowFrame(double seconds);
     void Wait(double seconds);
     // False when it has not come about in that time.
     bool WaitFor(const std::function<bool()>& condition, double seconds = 30);
@@ -59,6 +61,8 @@ public:
     // The parts of a gesture, each followed by its frames.
     void Press(Vec2 point);
     void MoveTo(Vec2 point);
+    // Within one frame, so that it touches nothing on the way.
+    void FlickTo(Vec2 point);
     void Release();
 
     // Opens an offscreen window on first use.

@@ -7,8 +7,11 @@
 #include <fmt/format.h>
 
 #include "playtest/Playtest.h"
+#include "playtest/TestPlayer.h"
 
 namespace {
+
+constexpr const char* instantFormat = "%Y-%m-%dT%H:%M:%SZ";
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -98,7 +101,7 @@ void RequireNotLaunched(const Playtest& game) {
 
 void SetClock(Playtest& game, Line& line) {
     RequireNotLaunched(game);
-    const auto instant = DateTime::Parse(line.Word(), "%Y-%m-%dT%H:%M:%SZ");
+    const auto instant = DateTime::Parse(line.Word(), instantFormat);
     if (!instant)
         throw std::runtime_error("expected an instant such as 2026-03-01T08:00:00Z");
     game.clock.utcNow = *instant;
@@ -135,6 +138,15 @@ void Reach(Playtest& game, Line& line) {
     game.Reach(object);
 }
 
+void Play(Playtest& game, Line& line) {
+    TestPlayer player(game);
+    if (line.HasMore())
+        player.PlayUntil(line.Word());
+    else
+        player.PlayToTheEnd();
+    std::cout << player.ReadDiary().Summary() << "\nclock " << game.clock.utcNow.Format(instantFormat) << std::endl;
+}
+
 void PrintTree(Playtest& game, Line&) {
     game.Game();
     std::cout << Sight::Tree() << std::flush;
@@ -157,6 +169,7 @@ const std::map<std::string, void (*)(Playtest&, Line&)> commands{
     {"type", [](Playtest& game, Line& line) { game.Type(line.Word()); }},
     {"away", [](Playtest& game, Line& line) { game.Away(line.Number()); }},
     {"restart", [](Playtest& game, Line& line) { game.Restart(line.HasMore() ? line.Number() : 0); }},
+    {"play", Play},
     {"expect", Expect},
     {"tree", PrintTree},
     {"shot", [](Playtest& game, Line& line) { game.Shot(line.Word()); }},
