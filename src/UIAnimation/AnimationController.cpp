@@ -2,6 +2,8 @@
 
 #include "UIAnimation/UIAnimation.h"
 
+namespace UIAnimation {
+
 void AnimationController::Play() {
     for (const auto& animation : animations)
         animation->Play();
@@ -11,3 +13,5 @@ void AnimationController::Stop() {
     for (const auto& animation : animations)
         animation->Stop();
 }
+
+} // namespace UIAnimation

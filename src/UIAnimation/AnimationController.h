@@ -5,6 +5,8 @@
 
 #include "UIAnimation/IAnimationStrategy.h"
 
+namespace UIAnimation {
+
 class UIAnimation;
 
 // Plays and stops a set of clones together.
@@ -20,3 +22,5 @@ public:
 private:
     Clones animations;
 };
+
+} // namespace UIAnimation

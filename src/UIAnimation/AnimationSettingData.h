@@ -6,6 +6,9 @@ class Animator;
 class CanvasGroup;
 class Image;
 class ParticleSystem;
+
+namespace UIAnimation {
+
 class UIACanvas;
 class UIAImage;
 class UIAPatricles;
@@ -45,3 +48,5 @@ struct AnimationSettingData {
     std::vector<AnimationObjectData> _animationObjectData;
 };
 BOOST_DESCRIBE_STRUCT(AnimationSettingData, (), (_interactiveData, _animationObjectData))
+
+} // namespace UIAnimation

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace UIAnimation {
+
 // What an animated component does for one interaction.
 class IAnimationStrategy {
 public:
@@ -8,3 +10,5 @@ public:
     virtual void Play() = 0;
     virtual void Stop() = 0;
 };
+
+} // namespace UIAnimation

@@ -2,12 +2,16 @@
 
 #include "Engine/Assets/Describe.h"
 
-DESCRIBE(UIAActiveObject, UIARectTransform) {
+DESCRIBE(UIAnimation::UIAActiveObject, UIAnimation::UIARectTransform) {
     FIELDS(Status, Delay);
 }
+
+namespace UIAnimation {
 
 void UIAActiveObject::Play() {
     UIARectTransform::Play();
     const bool show = Status == ActiveStatus::Show;
     Tween::After(_parent, Delay, [object = _parent, show] { object->SetActive(show); }).InRealTime();
 }
+
+} // namespace UIAnimation

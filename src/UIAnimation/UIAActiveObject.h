@@ -2,6 +2,8 @@
 
 #include "UIAnimation/UIACategories.h"
 
+namespace UIAnimation {
+
 // Shows or hides its object after a delay in real time. Stop does not call that off.
 class UIAActiveObject : public UIARectTransform {
 public:
@@ -13,3 +15,5 @@ public:
 
     void Play() override;
 };
+
+} // namespace UIAnimation

@@ -2,6 +2,8 @@
 
 #include "UIAnimation/UIACategories.h"
 
+namespace UIAnimation {
+
 // Sets a parameter of its object's animator. Stop clears it.
 class UIAAnimator : public UIAVantorAnimation {
 public:
@@ -17,3 +19,5 @@ public:
     void Play() override;
     void Stop() override;
 };
+
+} // namespace UIAnimation

@@ -2,10 +2,12 @@
 
 #include "Engine/Assets/Describe.h"
 
-DESCRIBE(UIAButton, UIAComponentBase) {
+DESCRIBE(UIAnimation::UIAButton, UIAnimation::UIAComponentBase) {
     FIELDS(InteractiveDelay, onPointerEnterEvent, onPointerExitEvent);
     FIELDS(onPointerDownEvent, onPointerUpEvent, onPointerClickEvent);
 }
+
+namespace UIAnimation {
 
 void UIAButton::OnPointerEnter(const PointerEvent&) {
     PlayAnimation(InteractiveData::Hover, "OnPointerEnter called");
@@ -39,3 +41,5 @@ std::span<const InteractiveData> UIAButton::SupportedInteractions() const {
     static constexpr std::array supported{Hover, Click, PressDown, Start, Script};
     return supported;
 }
+
+} // namespace UIAnimation

@@ -3,6 +3,8 @@
 #include "Engine/Input/Pointer.h"
 #include "UIAnimation/UIAComponentBase.h"
 
+namespace UIAnimation {
+
 // Animates a button as the pointer enters, presses and clicks it. It works with or without a Button beside it.
 class UIAButton : public UIAComponentBase, public HoverHandler, public PressHandler {
 public:
@@ -25,3 +27,5 @@ public:
 private:
     Debounce clicks;
 };
+
+} // namespace UIAnimation

@@ -3,9 +3,11 @@
 #include "Engine/Assets/Describe.h"
 #include "Engine/Ui/CanvasGroup.h"
 
-DESCRIBE(UIACanvasGroup, UIACanvas) {
+DESCRIBE(UIAnimation::UIACanvasGroup, UIAnimation::UIACanvas) {
     FIELDS(CurrentMode, InitializeStartVelue);
 }
+
+namespace UIAnimation {
 
 void UIACanvasGroup::Initialize(GameObject& parent) {
     UIACanvas::Initialize(parent);
@@ -39,3 +41,5 @@ void UIACanvasGroup::Stop() {
     if (_canvasGroup)
         _canvasGroup->alpha = 1;
 }
+
+} // namespace UIAnimation

@@ -4,6 +4,8 @@
 
 class CanvasGroup;
 
+namespace UIAnimation {
+
 // Fades a canvas group from StartValue to EndValue, once or endlessly to and fro. Stop makes it fully opaque.
 class UIACanvasGroup : public UIACanvas {
 public:
@@ -23,3 +25,5 @@ private:
 
     Ref<CanvasGroup> _canvasGroup;
 };
+
+} // namespace UIAnimation

@@ -6,9 +6,21 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Ui/Image.h"
 
-DESCRIBE(UIACanvas, UIAnimation) {
+DESCRIBE(UIAnimation::UIACanvas, UIAnimation::UIAnimation) {
     FIELDS(StartValue, EndValue, minStartVelue, maxStartVelue, minEndValue, maxEndValue);
 }
+
+DESCRIBE(UIAnimation::UIAImage, UIAnimation::UIAnimation) {}
+
+DESCRIBE(UIAnimation::UIARectTransform, UIAnimation::UIAnimation) {
+    FIELDS(EndValue, minEndValue, maxEndValue);
+}
+
+DESCRIBE(UIAnimation::UIAVantorAnimation, UIAnimation::UIAnimation) {}
+
+DESCRIBE(UIAnimation::UIAPatricles, UIAnimation::UIAnimation) {}
+
+namespace UIAnimation {
 
 void UIACanvas::Initialize(GameObject& parent) {
     UIAnimation::Initialize(parent);
@@ -18,15 +30,9 @@ void UIACanvas::Initialize(GameObject& parent) {
     EndValue = Random::Range(minEndValue, maxEndValue);
 }
 
-DESCRIBE(UIAImage, UIAnimation) {}
-
 void UIAImage::Initialize(GameObject& parent) {
     UIAnimation::Initialize(parent);
     image = parent.GetComponent<Image>();
-}
-
-DESCRIBE(UIARectTransform, UIAnimation) {
-    FIELDS(EndValue, minEndValue, maxEndValue);
 }
 
 void UIARectTransform::Initialize(GameObject& parent) {
@@ -49,16 +55,14 @@ void UIARectTransform::GoBack(const ::Tween& tween) {
     std::exchange(goingBack, tween).Kill();
 }
 
-DESCRIBE(UIAVantorAnimation, UIAnimation) {}
-
 void UIAVantorAnimation::Initialize(GameObject& parent) {
     UIAnimation::Initialize(parent);
     animator = parent.GetComponent<Animator>();
 }
 
-DESCRIBE(UIAPatricles, UIAnimation) {}
-
 void UIAPatricles::Initialize(GameObject& parent) {
     UIAnimation::Initialize(parent);
     particleSystem = parent.GetComponent<ParticleSystem>();
 }
+
+} // namespace UIAnimation

@@ -6,6 +6,8 @@ class Animator;
 class Image;
 class ParticleSystem;
 
+namespace UIAnimation {
+
 // The kinds of animation are grouped by what they move. Without that on its object, a kind only runs its callbacks.
 
 class UIACanvas : public UIAnimation {
@@ -67,3 +69,5 @@ public:
 protected:
     Ref<ParticleSystem> particleSystem;
 };
+
+} // namespace UIAnimation

@@ -4,9 +4,11 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Ui/Image.h"
 
-DESCRIBE(UIAColor, UIAImage) {
+DESCRIBE(UIAnimation::UIAColor, UIAnimation::UIAImage) {
     FIELDS(CurrentMode, StartColor, EndColor, ManualRandomColour, RandomColor);
 }
+
+namespace UIAnimation {
 
 void UIAColor::Initialize(GameObject& parent) {
     UIAImage::Initialize(parent);
@@ -60,3 +62,5 @@ void UIAColor::Stop() {
     if (image)
         Run(EasedOut(Tween::Tint(image, StartColor, duration / 2)));
 }
+
+} // namespace UIAnimation

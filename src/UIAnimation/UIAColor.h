@@ -2,6 +2,8 @@
 
 #include "UIAnimation/UIACategories.h"
 
+namespace UIAnimation {
+
 // Fades or tints an image, which takes StartColor as soon as it is bound and returns to it after Stop.
 class UIAColor : public UIAImage {
 public:
@@ -24,3 +26,5 @@ private:
     ::Tween ThereAndBack() const;
     Color DrawColor() const;
 };
+
+} // namespace UIAnimation

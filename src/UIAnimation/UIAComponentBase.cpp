@@ -11,8 +11,12 @@
 // Beside the full list of records, content may write "Interaction: {Object: asset or list of assets}"; an asset's
 // category then tells its row.
 template <>
-struct Codec<std::vector<AnimationSettingData>> : ListCodec<std::vector<AnimationSettingData>> {
-    static void Read(const Node& node, std::vector<AnimationSettingData>& settings, const Reader& reader) {
+struct Codec<std::vector<UIAnimation::AnimationSettingData>>
+    : ListCodec<std::vector<UIAnimation::AnimationSettingData>> {
+    using Setting = UIAnimation::AnimationSettingData;
+    using Row = UIAnimation::AnimationObjectData;
+
+    static void Read(const Node& node, std::vector<Setting>& settings, const Reader& reader) {
         if (!node.IsMap())
             return ListCodec::Read(node, settings, reader);
         for (const Node& setting : node.Members())
@@ -21,22 +25,22 @@ struct Codec<std::vector<AnimationSettingData>> : ListCodec<std::vector<Animatio
     }
 
 private:
-    static AnimationSettingData ReadSetting(const Node& node, const Reader& reader) {
-        AnimationSettingData setting{ReadAs<InteractiveData>(node.WithText(node.Key()))};
+    static Setting ReadSetting(const Node& node, const Reader& reader) {
+        Setting setting{ReadAs<UIAnimation::InteractiveData>(node.WithText(node.Key()))};
         for (const Node& object : node.Members())
             for (const Node& asset : object.IsList() ? object.Items() : std::vector{object})
                 setting._animationObjectData.push_back(ReadRow(object.WithText(object.Key()), asset, reader));
         return setting;
     }
 
-    static AnimationObjectData ReadRow(const Node& objectName, const Node& assetNode, const Reader& reader) {
-        const auto asset = ReadAs<Ref<UIAnimation>>(assetNode, reader);
+    static Row ReadRow(const Node& objectName, const Node& assetNode, const Reader& reader) {
+        const auto asset = ReadAs<Ref<UIAnimation::UIAnimation>>(assetNode, reader);
         const auto fill = [&]<class Target, class Category>(Ref<Target>& object, Ref<Category>& animation) {
             animation = asset.As<Category>();
             if (animation)
                 object = ReadAs<Ref<Target>>(objectName, reader);
         };
-        AnimationObjectData row;
+        Row row;
         auto& [objects, animations] = row;
         fill(objects.rectTransform, animations.uIARectTransform);
         fill(objects.image, animations.uIAImage);
@@ -46,6 +50,13 @@ private:
         return row;
     }
 };
+
+DESCRIBE(UIAnimation::UIAComponentBase, Component) {
+    FIELDS(debug, animationSettings, OnStartEvent, onScriptPlayEvent, onScriptStopEvent);
+    OPERATIONS(Initialize, Play, Stop);
+}
+
+namespace UIAnimation {
 
 namespace {
 
@@ -76,11 +87,6 @@ AnimationController::Clones BindClones(const AnimationSettingData& setting) {
 }
 
 } // namespace
-
-DESCRIBE(UIAComponentBase, Component) {
-    FIELDS(debug, animationSettings, OnStartEvent, onScriptPlayEvent, onScriptStopEvent);
-    OPERATIONS(Initialize, Play, Stop);
-}
 
 void UIAComponentBase::Validate() const {
     for (const AnimationSettingData& setting : animationSettings)
@@ -142,3 +148,5 @@ bool Debounce::Accept(float gameSeconds) {
     lastInteractiveTime = Time::Elapsed();
     return true;
 }
+
+} // namespace UIAnimation

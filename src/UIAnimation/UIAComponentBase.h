@@ -6,6 +6,8 @@
 #include "UIAnimation/AnimationSettingData.h"
 #include "UIAnimation/IAnimationStrategy.h"
 
+namespace UIAnimation {
+
 // Plays animation assets on interface objects, a set of them for each interaction. Nothing plays before Initialize,
 // which its first frame calls.
 class UIAComponentBase : public Component {
@@ -49,3 +51,5 @@ public:
 private:
     double lastInteractiveTime = 0;
 };
+
+} // namespace UIAnimation

@@ -3,11 +3,13 @@
 #include "Engine/Assets/Describe.h"
 #include "UIAnimation/UIAPanel.h"
 
-DESCRIBE(UIAController, Component) {
+DESCRIBE(UIAnimation::UIAController, Component) {
     FIELDS(uiComponents, delayBetweenAnimations, executionMode, IsOnDisable, loop, debugMode);
     FIELDS(OnOpenEvent, OnCloseEvent, OnAllAnimationsPlayedEvent);
     OPERATIONS(OpenAll, CloseAll);
 }
+
+namespace UIAnimation {
 
 void UIAController::OnFirstFrame() {
     if (executionMode == ExecutionMode::Start)
@@ -61,3 +63,5 @@ void UIAController::CloseAll() {
     }
     OnCloseEvent.Invoke();
 }
+
+} // namespace UIAnimation

@@ -2,6 +2,8 @@
 
 #include "Engine/Prelude.h"
 
+namespace UIAnimation {
+
 class UIAPanel;
 
 // Opens a group of panels one after another, and closes them together.
@@ -39,3 +41,5 @@ private:
 
     Routine opening;
 };
+
+} // namespace UIAnimation

@@ -4,10 +4,12 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Ui/Image.h"
 
-DESCRIBE(UIAFillAmount, UIAImage) {
+DESCRIBE(UIAnimation::UIAFillAmount, UIAnimation::UIAImage) {
     FIELDS(CurrentMode, StartValue, EndValue, Steps, StepPauseTime);
     FIELDS(minStartValue, maxStartValue, minEndValue, maxEndValue);
 }
+
+namespace UIAnimation {
 
 void UIAFillAmount::Initialize(GameObject& parent) {
     UIAImage::Initialize(parent);
@@ -55,3 +57,5 @@ void UIAFillAmount::Stop() {
     if (image)
         image->fillAmount = StartValue;
 }
+
+} // namespace UIAnimation

@@ -2,6 +2,8 @@
 
 #include "UIAnimation/UIACategories.h"
 
+namespace UIAnimation {
+
 // Fills an image from StartValue to EndValue. Stop puts it back at once, and a Normal fill stops itself when it is
 // full.
 class UIAFillAmount : public UIAImage {
@@ -27,3 +29,5 @@ public:
 private:
     ::Tween StepByStep() const;
 };
+
+} // namespace UIAnimation

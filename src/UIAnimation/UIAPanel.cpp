@@ -2,10 +2,12 @@
 
 #include "Engine/Assets/Describe.h"
 
-DESCRIBE(UIAPanel, UIAComponentBase) {
+DESCRIBE(UIAnimation::UIAPanel, UIAnimation::UIAComponentBase) {
     FIELDS(InteractiveDelay, onOpenEvent, OnCloseEvent);
     OPERATIONS(Open, Close);
 }
+
+namespace UIAnimation {
 
 void UIAPanel::Open() {
     if (!opens.Accept(InteractiveDelay))
@@ -25,3 +27,5 @@ std::span<const InteractiveData> UIAPanel::SupportedInteractions() const {
                                           Interaction::Script};
     return supported;
 }
+
+} // namespace UIAnimation

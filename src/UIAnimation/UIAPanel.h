@@ -2,6 +2,8 @@
 
 #include "UIAnimation/UIAComponentBase.h"
 
+namespace UIAnimation {
+
 // Animates a panel's opening and closing. It does not switch the panel on or off by itself.
 class UIAPanel : public UIAComponentBase {
 public:
@@ -19,3 +21,5 @@ public:
 private:
     Debounce opens;
 };
+
+} // namespace UIAnimation

@@ -3,7 +3,9 @@
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Assets/Describe.h"
 
-DESCRIBE(UIAPatricleSystem, UIAPatricles) {}
+DESCRIBE(UIAnimation::UIAPatricleSystem, UIAnimation::UIAPatricles) {}
+
+namespace UIAnimation {
 
 void UIAPatricleSystem::Play() {
     UIAPatricles::Play();
@@ -16,3 +18,5 @@ void UIAPatricleSystem::Stop() {
     if (particleSystem)
         particleSystem->Stop();
 }
+
+} // namespace UIAnimation

@@ -2,9 +2,13 @@
 
 #include "UIAnimation/UIACategories.h"
 
+namespace UIAnimation {
+
 // Plays and stops its object's particle system, with those below it.
 class UIAPatricleSystem : public UIAPatricles {
 public:
     void Play() override;
     void Stop() override;
 };
+
+} // namespace UIAnimation

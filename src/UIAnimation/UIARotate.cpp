@@ -2,6 +2,12 @@
 
 #include "Engine/Assets/Describe.h"
 
+DESCRIBE(UIAnimation::UIARotate, UIAnimation::UIARectTransform) {
+    FIELDS(CurrentMode);
+}
+
+namespace UIAnimation {
+
 namespace {
 
 float WorldRotation(const Ref<GameObject>& object) {
@@ -9,10 +15,6 @@ float WorldRotation(const Ref<GameObject>& object) {
 }
 
 } // namespace
-
-DESCRIBE(UIARotate, UIARectTransform) {
-    FIELDS(CurrentMode);
-}
 
 void UIARotate::Play() {
     UIARectTransform::Play();
@@ -53,3 +55,5 @@ void UIARotate::Stop() {
     if (_parent)
         GoBack(Tween::RotateShortestWay(_parent, initialRotation, duration).Eased(easeOut));
 }
+
+} // namespace UIAnimation

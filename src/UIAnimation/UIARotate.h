@@ -2,6 +2,8 @@
 
 #include "UIAnimation/UIACategories.h"
 
+namespace UIAnimation {
+
 // Turns its object. After Stop, that turns back to where it was bound.
 class UIARotate : public UIARectTransform {
 public:
@@ -19,3 +21,5 @@ private:
     void TurnAndReturn();
     void SwingBothWays();
 };
+
+} // namespace UIAnimation

@@ -2,9 +2,11 @@
 
 #include "Engine/Assets/Describe.h"
 
-DESCRIBE(UIAScale, UIARectTransform) {
+DESCRIBE(UIAnimation::UIAScale, UIAnimation::UIARectTransform) {
     FIELDS(CurrentMode, StartValue, AutoStartVelue, Advanced, MiddleValue);
 }
+
+namespace UIAnimation {
 
 void UIAScale::Initialize(GameObject& parent) {
     UIARectTransform::Initialize(parent);
@@ -33,3 +35,5 @@ void UIAScale::Stop() {
     if (_parent)
         GoBack(Tween::Scale(_parent, initialScale, secondsToGoBack).Eased(Ease::InOutSine));
 }
+
+} // namespace UIAnimation

@@ -2,6 +2,8 @@
 
 #include "UIAnimation/UIACategories.h"
 
+namespace UIAnimation {
+
 // Scales its object to EndValue and back, taking the duration each way, or from StartValue to EndValue.
 class UIAScale : public UIARectTransform {
 public:
@@ -20,3 +22,5 @@ public:
     void Play() override;
     void Stop() override;
 };
+
+} // namespace UIAnimation

@@ -3,9 +3,11 @@
 #include "Engine/Assets/Describe.h"
 #include "Engine/Ui/Image.h"
 
-DESCRIBE(UIASprite, UIAImage) {
+DESCRIBE(UIAnimation::UIASprite, UIAnimation::UIAImage) {
     FIELDS(CurrentMode, IsLoop, Sprites, TargetSprite);
 }
+
+namespace UIAnimation {
 
 void UIASprite::Initialize(GameObject& parent) {
     UIAImage::Initialize(parent);
@@ -44,3 +46,5 @@ void UIASprite::ShowFirstSprite() {
     if (image && !Sprites.empty())
         image->sprite = Sprites.front();
 }
+
+} // namespace UIAnimation

@@ -4,6 +4,8 @@
 
 class Sprite;
 
+namespace UIAnimation {
+
 // Swaps an image's sprite for TargetSprite or, as a loop, runs through Sprites once in each duration. The image rests
 // on the first of Sprites.
 class UIASprite : public UIAImage {
@@ -25,3 +27,5 @@ private:
     ::Tween Swap(const Ref<Sprite>& sprite) const;
     void ShowFirstSprite();
 };
+
+} // namespace UIAnimation

@@ -2,9 +2,11 @@
 
 #include "Engine/Assets/Describe.h"
 
-DESCRIBE(UIATranslate, UIARectTransform) {
+DESCRIBE(UIAnimation::UIATranslate, UIAnimation::UIARectTransform) {
     FIELDS(CurrentMode, StartValue, InitializeStartPosition, AutoStartPosition);
 }
+
+namespace UIAnimation {
 
 void UIATranslate::Initialize(GameObject& parent) {
     UIARectTransform::Initialize(parent);
@@ -33,3 +35,5 @@ void UIATranslate::Stop() {
     if (_parent)
         GoBack(Tween::Move(_parent, initialAnchoredPosition, secondsToGoBack).Eased(Ease::InOutSine));
 }
+
+} // namespace UIAnimation

@@ -2,6 +2,8 @@
 
 #include "UIAnimation/UIACategories.h"
 
+namespace UIAnimation {
+
 // Moves its object by EndValue and back, taking the duration each way, or from StartValue to EndValue. It never uses
 // the curves.
 class UIATranslate : public UIARectTransform {
@@ -20,3 +22,5 @@ public:
     void Play() override;
     void Stop() override;
 };
+
+} // namespace UIAnimation

@@ -3,10 +3,12 @@
 #include "Engine/Assets/Describe.h"
 #include "Engine/Core/Random.h"
 
-DESCRIBE(UIAnimation, Asset) {
+DESCRIBE(UIAnimation::UIAnimation, Asset) {
     FIELDS(OnAnimationStart, OnAnimationStop, timeScaleMod, Tween, easeIn, easeOut, curveIn, curveOut);
     FIELDS(Randomize, minDuration, maxDuration, duration);
 }
+
+namespace UIAnimation {
 
 void UIAnimation::Initialize(GameObject& parent) {
     _parent = &parent;
@@ -47,3 +49,5 @@ void UIAnimation::KillTweens() {
 void UIAnimation::WhenComplete(const ::Tween& tween, std::function<void()> action) {
     tween.OnComplete(this, [keptAlive = shared_from_this(), action = std::move(action)] { action(); });
 }
+
+} // namespace UIAnimation

@@ -3,6 +3,8 @@
 #include "Engine/Animation/Tween.h"
 #include "Engine/Prelude.h"
 
+namespace UIAnimation {
+
 BOOST_DEFINE_ENUM_CLASS(TimeScaleMod, Scaled, Unscaled)
 
 // One interface animation. The asset itself is never played: an animated component clones it for each use, binds the
@@ -45,3 +47,5 @@ protected:
 private:
     std::vector<::Tween> tweens;
 };
+
+} // namespace UIAnimation

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace UIAnimation;
+
 using Probe = float (*)(const GameObject&);
 const Probe alpha = [](const GameObject& it) { return it.Peek<CanvasGroup>()->alpha; };
 const Probe imageAlpha = [](const GameObject& it) { return it.Peek<Image>()->color.a; };
@@ -158,6 +160,34 @@ TwoSettings:
     }
     EXPECT_EQ(ends.size(), 3);
     EXPECT_THROW(Spawn("Hovering: {UIAPanel: {animationSettings: {Hover: {self: UIA_Punch}}}}"), ContentError);
+}
+
+TEST_F(AnimationKitTest, APanelDrawsItsRandomValuesAndIgnoresAnOpenThatComesTooSoon) {
+    const auto object = Spawn(R"(
+Lottery:
+  Image:
+  CanvasGroup:
+  UIAPanel:
+    InteractiveDelay: 1
+    animationSettings:
+      Open:
+        self:
+          - {type: UIACanvasGroup, Randomize: true, maxDuration: 0.1, minEndValue: 0.3, maxEndValue: 0.4}
+          - {type: UIAFillAmount, Randomize: true, maxDuration: 0.1, minStartValue: 0.6, maxStartValue: 0.7}
+          - {type: UIAColor, CurrentMode: RandomColor, ManualRandomColour: true, duration: 0.1}
+)");
+    const auto redAfterOpening = [&](double seconds) {
+        object->GetComponent<UIAPanel>()->Open();
+        Wait(seconds);
+        return red(*object);
+    };
+    Wait(1.1);
+    const float first = redAfterOpening(0.5);
+    EXPECT_NEAR(alpha(*object), 0.35, 0.05);
+    EXPECT_NEAR(fill(*object), 0.65, 0.05);
+    EXPECT_EQ(imageAlpha(*object), 1);
+    EXPECT_EQ(redAfterOpening(0.6), first);
+    EXPECT_NE(redAfterOpening(0.2), first);
 }
 
 TEST_F(AnimationKitTest, TheControllerOpensInTurnLoopsAndClosesTogether) {

@@ -17,7 +17,8 @@ public:
     int Coin = 1;
     int Gem = 1;
 
-    // The target words that this visit has yet to find.
+    // The target words as this visit began, and those that it has yet to find.
+    std::vector<std::string> Words;
     std::vector<std::string> RemainingWords;
 };
 

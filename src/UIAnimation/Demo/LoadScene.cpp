@@ -3,9 +3,11 @@
 #include "Engine/Assets/Describe.h"
 #include "Engine/Ui/Button.h"
 
-DESCRIBE(LoadScene, Component) {
+DESCRIBE(UIAnimation::LoadScene, Component) {
     FIELDS(loadSceneButton, SceneName);
 }
+
+namespace UIAnimation {
 
 void LoadScene::OnFirstFrame() {
     loadSceneButton->Clicked.Add(this, &LoadScene::Load);
@@ -15,3 +17,5 @@ Task<> LoadScene::Load() {
     const Ref<GameObject> scene = co_await Scene::LoadAsync(SceneName.key);
     Scene::ActivateAsync(scene);
 }
+
+} // namespace UIAnimation

@@ -4,6 +4,8 @@
 
 class Button;
 
+namespace UIAnimation {
+
 // Replaces the scene when a button is clicked. For sample scenes.
 class LoadScene : public Component {
 public:
@@ -16,3 +18,5 @@ protected:
 private:
     Task<> Load();
 };
+
+} // namespace UIAnimation

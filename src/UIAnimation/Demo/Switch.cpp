@@ -2,10 +2,12 @@
 
 #include "Engine/Assets/Describe.h"
 
-DESCRIBE(Switch, Component) {
+DESCRIBE(UIAnimation::Switch, Component) {
     FIELDS(items, currentIndex);
     OPERATIONS(SwitchMethod);
 }
+
+namespace UIAnimation {
 
 void Switch::SwitchMethod(int direction) {
     if (items.empty()) {
@@ -18,3 +20,5 @@ void Switch::SwitchMethod(int direction) {
     items[currentIndex]->SetActive(true);
     Log::Info("Current Index: {}, Object: {}", currentIndex, items[currentIndex]->name);
 }
+
+} // namespace UIAnimation

@@ -2,6 +2,8 @@
 
 #include "Engine/Prelude.h"
 
+namespace UIAnimation {
+
 // Steps through a ring of objects, showing one at a time. For sample scenes.
 class Switch : public Component {
 public:
@@ -10,3 +12,5 @@ public:
 
     void SwitchMethod(int direction);
 };
+
+} // namespace UIAnimation

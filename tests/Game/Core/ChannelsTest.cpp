@@ -23,13 +23,21 @@ TEST_F(ChannelsTest, AGameEventRunsItsListenersLatestFirstEvenAsTheyLeave) {
     const auto event = Assets().Find<GameEvent>("BoardEvent");
 
     // The last listener switches all three off; the first has the last word on the lamp.
-    event->Raise();
+    event->Raise(*board);
     EXPECT_FALSE(board->Child("Listeners")->IsActive());
     EXPECT_TRUE(board->Child("Lamp")->IsActive());
 
     board->Child("Lamp")->SetActive(false);
-    event->Raise();
+    event->Raise(*board);
     EXPECT_FALSE(board->Child("Lamp")->IsActive());
+}
+
+TEST_F(ChannelsTest, TheRelaysPassOnAnAnimationEventAndTheirOwnSwitching) {
+    const auto lamp = Instantiate(Assets().FindTemplate("RelayBoard"))->Child("Lamp");
+    play.Wait(0.4);
+    EXPECT_TRUE(lamp->IsActive());
+    play.Wait(0.2);
+    EXPECT_FALSE(lamp->IsActive());
 }
 
 } // namespace

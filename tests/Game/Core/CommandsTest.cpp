@@ -10,6 +10,7 @@
 #include "GamePlay/BaseBuilding/Base/Base_Mosque_HomeNeeded.h"
 #include "GamePlay/BaseBuilding/Camera/Camera_TouchController.h"
 #include "GamePlay/BaseBuilding/Ui/Dock/Ui_Dock_ActivenessState.h"
+#include "GamePlay/Shared/Tutorial/Mask/BlackMask_Manager.h"
 
 namespace {
 
@@ -134,6 +135,22 @@ TEST_F(VillageCommandsTest, ScriptedMovesBringTheirBaseIntoView) {
         const auto base = Shared<SoCommand_BaseRegistry>()->GetBaseTransform(Assets().Find<EnumSo_Base>(name));
         EXPECT_NEAR(Camera::Main()->WorldToScreenPoint(base->WorldPosition()).x, 540, 100) << name;
     }
+}
+
+TEST_F(VillageCommandsTest, TheTutorialGetsOneMaskManagerAndItsTalkersComeAndGo) {
+    const auto environment = Scene::FindTagged("Environment");
+    const std::size_t before = environment->Children().size();
+    Player().InstantiateMaskManager();
+    Player().InstantiateMaskManager();
+    Player().InstantiateTalking();
+    play.Frames(5);
+    EXPECT_EQ(Scene::FindAll<BlackMask_Manager>().size(), 1u);
+    ASSERT_EQ(environment->Children().size(), before + 1);
+    EXPECT_LT(glm::distance(environment->Children().back()->WorldPosition(), Vec2(-10.33f, 0.73f)), 0.001f);
+
+    Player().DestroyTakingPeople();
+    play.Frames(1);
+    EXPECT_EQ(environment->Children().size(), before);
 }
 
 TEST_F(VillageCommandsTest, DeselectingAMakerBringsTheDockBack) {

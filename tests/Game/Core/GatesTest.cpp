@@ -133,6 +133,23 @@ TEST_F(InternetGateTest, WithoutAWorkingPanelItChecksEveryFiveSeconds) {
     }
 }
 
+TEST_F(InternetGateTest, WithoutAConnectionNothingIsSentAndAllWaitersShareOnePanel) {
+    struct Unplugged : CurlNetwork {
+        bool IsReachable(const std::string&) const override { return false; }
+    } unplugged;
+    Provide<Network>(unplugged);
+    StartWaiting();
+    const Task<> second = gate->WaitForInternetAsync();
+    EXPECT_TRUE(ShowsPanel());
+    EXPECT_EQ(gate->Owner().Children().size(), 1u);
+    EXPECT_TRUE(server.Requests().empty());
+
+    Provide<Network>(network);
+    play.Tap("TryAgain");
+    EXPECT_TRUE(Passes());
+    EXPECT_FALSE(second.IsRunning());
+}
+
 TEST_F(InternetGateTest, AMalformedAddressCountsAsOffline) {
     Service<LaunchSettings>().checkUrl = "not an address";
     StartWaiting();

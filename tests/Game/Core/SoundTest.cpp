@@ -4,6 +4,7 @@
 #include "DataAssets/Shared/Audio/AudioClipData_So.h"
 #include "DataAssets/Shared/Audio/AudioSettings_So.h"
 #include "DataAssets/Shared/Audio/SoCommand_AudioPoolRegistry.h"
+#include "DataAssets/Shared/Audio/SoCommand_PlayAudio.h"
 #include "DataAssets/Shared/Audio/SoCommand_SetAudioMixer.h"
 #include "DataAssets/Shared/EnumSo/EnumSo.h"
 #include "Engine/Audio/AudioSource.h"
@@ -92,7 +93,7 @@ TEST_F(SoundTest, ABusyPoolTakesItsSourcesOverInTurn) {
     const auto sources = pool->Owner().GetComponentsInChildren<AudioSource>();
     std::string played;
     for (const char* name : {"Win", "Upgrade", "Coins", "Alert", "Click"}) {
-        pool->Play(Sound(name));
+        pool->Play(Sound(name), *Shared<SoCommand_PlayAudio>());
         for (const auto& source : sources)
             played += (source->clip ? source->clip->name : "-") + (source == sources.back() ? "; " : " ");
     }
@@ -111,7 +112,7 @@ TEST_F(SoundTest, SettingsVaryEachPlayWithinBoundsAndANewPlayEndsTheFade) {
 
     std::vector<float> pitches;
     for (int i = 0; i < 30; ++i) {
-        pool->Play(&sound);
+        pool->Play(&sound, *Shared<SoCommand_PlayAudio>());
         ASSERT_EQ(source->clip->name, "Win");
         ASSERT_TRUE(source->volume >= 0.9f && source->volume <= 1);
         pitches.push_back(source->pitch);
@@ -119,10 +120,10 @@ TEST_F(SoundTest, SettingsVaryEachPlayWithinBoundsAndANewPlayEndsTheFade) {
     EXPECT_NEAR(std::ranges::min(pitches), 0.925, 0.025);
     EXPECT_NEAR(std::ranges::max(pitches), 1.075, 0.025);
 
-    pool->Play(Sound("Music"));
+    pool->Play(Sound("Music"), *Shared<SoCommand_PlayAudio>());
     play.Wait(0.75);
     EXPECT_NEAR(source->volume, 0.25, 0.02);
-    pool->Play(Sound("Click"));
+    pool->Play(Sound("Click"), *Shared<SoCommand_PlayAudio>());
     play.Frames(5);
     EXPECT_EQ(source->volume, 1);
     EXPECT_EQ(source->pitch, 1);

@@ -7,7 +7,10 @@ class Base_DataContainer;
 class DockMenuCloseRequested_EventSo;
 class NoEnoughAlertOpened_EventSo;
 class SoCommand_BaseSelected;
+
+namespace UIAnimation {
 class UIAPanel;
+}
 
 // How code outside a village panel opens and closes it: each command also closes the panels that would be in its way.
 // The village registers its panels here every time it is created; one that is not registered is skipped.
@@ -26,7 +29,7 @@ public:
     // Decorations.
     Ref<GameObject> ShowCosItemPanel, showCosPanel, ShowItemPanel, CosParent, ItemParent;
     Ref<GameObject> Button_OpenCosItemPanel, Button_BuyItem, Button_ApplyItem;
-    Ref<UIAPanel> UiA_CosPanel, UiA_ItemPanel;
+    Ref<UIAnimation::UIAPanel> UiA_CosPanel, UiA_ItemPanel;
     // The dock and its pages.
     Ref<GameObject> DockMenu, SlideUp, ShopPanel, InventoryPanel, WindowInventoryPanel;
     Ref<GameObject> Dock_TasksButton, Dock_InventoryButton, Dock_WordGameButton, Dock_ShopButton;
@@ -35,6 +38,12 @@ public:
 
     // A product's icon is being dragged.
     bool IsDraggingUI = false;
+    // The same, for code that has no reference to this asset.
+    inline static RunLocal<bool> IsDragActive;
+
+    static void setDrag(bool istrue) { IsDragActive = istrue; }
+    // Whether an open panel keeps every touch from the village. None does: each takes only the touches that hit it.
+    bool IsAnyPanelActive() const { return false; }
 
     // The mosque's upgrade panel, a built base's option bar, or an unbuilt one's upgrade panel.
     void Open_BaseOptionPanel(const Ref<Base_DataContainer>& base);

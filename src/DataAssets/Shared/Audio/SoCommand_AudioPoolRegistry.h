@@ -7,10 +7,13 @@
 class AudioClipData_So;
 class AudioSourcePool;
 class EnumSo_AudioPool;
+class SoCommand_PlayAudio;
 
 // The enabled pools of audio sources, by their identity.
 class SoCommand_AudioPoolRegistry : public SharedAsset {
 public:
+    Ref<SoCommand_PlayAudio> soCommand_PlayAudio;
+
     // A later pool takes the place of an earlier one, which then unregisters to no effect.
     void Register(const Ref<EnumSo_AudioPool>& poolId, const Ref<AudioSourcePool>& pool);
     void Unregister(const Ref<EnumSo_AudioPool>& poolId, const Ref<AudioSourcePool>& pool);

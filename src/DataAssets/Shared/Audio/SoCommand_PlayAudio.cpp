@@ -3,12 +3,15 @@
 #include "DataAssets/Shared/Audio/AudioClipData_So.h"
 #include "DataAssets/Shared/Audio/AudioSettings_So.h"
 #include "Engine/Animation/Tween.h"
+#include "Engine/Assets/Describe.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Random.h"
 
+DESCRIBE(SoCommand_PlayAudio, SharedAsset) {}
+
 SoCommand_PlayAudio::BaseValues SoCommand_PlayAudio::ResolveBaseValues(const AudioSource& source,
                                                                        const Ref<AudioClipData_So>& clipData,
-                                                                       bool useInspectorFallback) {
+                                                                       bool useInspectorFallback) const {
     const BaseValues fallback =
         useInspectorFallback ? BaseValues{source.volume, source.pitch} : BaseValues{PooledBaseVolume, PooledBasePitch};
     if (!clipData || !clipData->audioSettings_So)
@@ -20,7 +23,8 @@ SoCommand_PlayAudio::BaseValues SoCommand_PlayAudio::ResolveBaseValues(const Aud
 
 SoCommand_PlayAudio::BaseValues SoCommand_PlayAudio::PrepareDedicatedSource(AudioSource& source,
                                                                             const Ref<AudioClipData_So>& clipData,
-                                                                            bool loop, const Ref<AudioMixer>& mixer) {
+                                                                            bool loop,
+                                                                            const Ref<AudioMixer>& mixer) const {
     const BaseValues base = ResolveBaseValues(source, clipData, true);
     source.loop = loop;
     source.volume = base.volume;
@@ -29,19 +33,22 @@ SoCommand_PlayAudio::BaseValues SoCommand_PlayAudio::PrepareDedicatedSource(Audi
     return base;
 }
 
-void SoCommand_PlayAudio::ApplyAndPlayPooled(AudioSource& source, const Ref<AudioClipData_So>& clipData) {
+void SoCommand_PlayAudio::ApplyAndPlayPooled(AudioSource& source, const Ref<AudioClipData_So>& clipData) const {
     ApplyAndPlay(source, clipData, ResolveBaseValues(source, clipData, false), false);
 }
 
 void SoCommand_PlayAudio::ApplyAndPlay(AudioSource& source, const Ref<AudioClipData_So>& clipData, BaseValues base,
-                                       bool loop) {
+                                       bool loop) const {
     if (!clipData)
         return;
     source.loop = loop;
-    Tween::KillAll(&source);
+    ApplyAndPlayInternal(source, *clipData, base);
+}
 
-    const Ref<AudioSettings_So>& settings = clipData->audioSettings_So;
-    Ref<AudioClip> clip = clipData->audioClip;
+void SoCommand_PlayAudio::ApplyAndPlayInternal(AudioSource& source, const AudioClipData_So& clipData, BaseValues base) {
+    Tween::KillAll(&source);
+    const Ref<AudioSettings_So>& settings = clipData.audioSettings_So;
+    Ref<AudioClip> clip = clipData.audioClip;
     if (settings)
         clip = settings->GetSelectedClip(clip ? clip : source.clip);
     if (!clip)

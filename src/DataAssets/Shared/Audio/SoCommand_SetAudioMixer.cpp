@@ -13,45 +13,43 @@ float SoCommand_SetAudioMixer::LinearToDb(float linear) {
 }
 
 void SoCommand_SetAudioMixer::LoadAndApply() {
-    settings.Load();
+    saveLoad.Load();
     ApplySfx();
     ApplyMusic();
 }
 
 void SoCommand_SetAudioMixer::SetSfxVolume(float volume) {
-    settings.sfxVolume = Clamp01(volume);
-    ApplyAndSave();
+    saveLoad.sfxVolume = Clamp01(volume);
+    ApplySfx();
+    saveLoad.Save();
 }
 
 void SoCommand_SetAudioMixer::SetSfxEnabled(bool enabled) {
-    settings.sfxEnabled = enabled;
-    ApplyAndSave();
+    saveLoad.sfxEnabled = enabled;
+    ApplySfx();
+    saveLoad.Save();
 }
 
 void SoCommand_SetAudioMixer::SetMusicVolume(float volume) {
-    settings.musicVolume = Clamp01(volume);
-    ApplyAndSave();
+    saveLoad.musicVolume = Clamp01(volume);
+    ApplyMusic();
+    saveLoad.Save();
 }
 
 void SoCommand_SetAudioMixer::SetMusicEnabled(bool enabled) {
-    settings.musicEnabled = enabled;
-    ApplyAndSave();
+    saveLoad.musicEnabled = enabled;
+    ApplyMusic();
+    saveLoad.Save();
 }
 
 void SoCommand_SetAudioMixer::ApplySfx() {
-    SetMixerVolume(*audioMixer_SFX, settings.sfxEnabled ? settings.sfxVolume : 0);
+    SetMixerVolume(*audioMixer_SFX, saveLoad.sfxEnabled ? saveLoad.sfxVolume : 0);
 }
 
 void SoCommand_SetAudioMixer::ApplyMusic() {
-    SetMixerVolume(*audioMixer_Music, settings.musicEnabled ? settings.musicVolume : 0);
+    SetMixerVolume(*audioMixer_Music, saveLoad.musicEnabled ? saveLoad.musicVolume : 0);
 }
 
 void SoCommand_SetAudioMixer::SetMixerVolume(AudioMixer& mixer, float linearVolume) const {
     mixer.SetFloat(volumeParameter, LinearToDb(linearVolume));
-}
-
-void SoCommand_SetAudioMixer::ApplyAndSave() {
-    ApplySfx();
-    ApplyMusic();
-    settings.Save();
 }

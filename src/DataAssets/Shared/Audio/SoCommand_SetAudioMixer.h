@@ -18,10 +18,10 @@ public:
 
     void LoadAndApply();
 
-    float SfxVolume() const { return settings.sfxVolume; }
-    bool SfxEnabled() const { return settings.sfxEnabled; }
-    float MusicVolume() const { return settings.musicVolume; }
-    bool MusicEnabled() const { return settings.musicEnabled; }
+    float SfxVolume() const { return saveLoad.sfxVolume; }
+    bool SfxEnabled() const { return saveLoad.sfxEnabled; }
+    float MusicVolume() const { return saveLoad.musicVolume; }
+    bool MusicEnabled() const { return saveLoad.musicEnabled; }
 
     // Volumes are clamped to 0..1.
     void SetSfxVolume(float volume);
@@ -34,7 +34,5 @@ public:
     void SetMixerVolume(AudioMixer& mixer, float linearVolume) const;
 
 private:
-    void ApplyAndSave();
-
-    SaveLoadAudioSetting settings;
+    SaveLoadAudioSetting saveLoad;
 };

@@ -28,6 +28,19 @@ protected:
     Handlers handlers;
 };
 
+// One that remembers which object raised it last.
+template <class... Payload>
+class SignedChannel : public Channel<Payload...> {
+public:
+    Ref<GameObject> invoker;
+
+protected:
+    void RaiseFrom(GameObject& raiser, const Payload&... payload) {
+        invoker = &raiser;
+        this->Raise(payload...);
+    }
+};
+
 // ---- Scenes
 
 // The scene's key, as its loading screen goes.
@@ -38,10 +51,10 @@ public:
 
 // ---- Bases and items
 
-class BaseSelected_EventSo : public Channel<Ref<Base_DataContainer>> {
+class BaseSelected_EventSo : public SignedChannel<Ref<Base_DataContainer>> {
 public:
     Handlers& OnEvent_BaseSelected = handlers;
-    void Raise_BaseSelected(const Ref<Base_DataContainer>& base) { Raise(base); }
+    void Raise_BaseSelected(const Ref<Base_DataContainer>& base, GameObject& raiser) { RaiseFrom(raiser, base); }
 };
 
 // The new level.
@@ -184,10 +197,10 @@ public:
     Handlers& OnDialougeStarted = handlers;
 };
 
-class DialogueFinished_EventSo : public Channel<> {
+class DialogueFinished_EventSo : public SignedChannel<> {
 public:
     Handlers& Onfinished = handlers;
-    void Rise() { Raise(); }
+    void Rise(GameObject& raiser) { RaiseFrom(raiser); }
 };
 
 class TutorialStepCompleted_EventSo : public Channel<int, int> {
@@ -210,10 +223,10 @@ public:
 };
 
 // The index of the letter taken off the end of the selection, which is the selection's new length.
-class EventSo_CancelLetterSelection : public Channel<int> {
+class EventSo_CancelLetterSelection : public SignedChannel<int> {
 public:
     Handlers& OnCancelLetterSelection = handlers;
-    void Invoke(int index) { Raise(index); }
+    void Invoke(GameObject& raiser, int index) { RaiseFrom(raiser, index); }
 };
 
 class Event_OnMainCircleClickedUp : public Channel<std::string> {

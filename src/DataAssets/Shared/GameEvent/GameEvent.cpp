@@ -19,7 +19,8 @@ void GameEvent::Unregister(const Ref<EventListener>& listener) {
         listeners.erase(found);
 }
 
-void GameEvent::Raise() {
+void GameEvent::Raise(GameObject& raiser) {
+    invoker = &raiser;
     // A copy, since the callbacks may add and remove listeners.
     for (const auto& listener : std::vector(listeners.rbegin(), listeners.rend()))
         if (listener)

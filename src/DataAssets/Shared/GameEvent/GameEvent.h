@@ -7,10 +7,13 @@ class EventListener;
 // An event without a payload, to which content attaches its own callbacks through EventListener.
 class GameEvent : public Asset {
 public:
+    // The object that raised it last.
+    Ref<GameObject> invoker;
+
     void Register(const Ref<EventListener>& listener);
     void Unregister(const Ref<EventListener>& listener);
     // Runs those that were registered when it began, the latest first.
-    void Raise();
+    void Raise(GameObject& raiser);
 
 private:
     std::vector<Ref<EventListener>> listeners;

@@ -94,8 +94,12 @@ std::array<Ref<GameObject>, 4> SoCommand_Player::DockButtons() const {
 }
 
 void SoCommand_Player::BeginTutorialRestriction() {
-    if (!dockFlagsBeforeTutorial)
-        dockFlagsBeforeTutorial = AllowedDockButtons();
+    if (std::exchange(tutorialStateSaved, true))
+        return;
+    previous_Allowed_PlayerTask_Button = Allowed_PlayerTask_Button;
+    previous_Allowed_Inventory_Button = Allowed_Inventory_Button;
+    previous_Allowed_WordGame_Button = Allowed_WordGame_Button;
+    previous_Allowed_Shop_Button = Allowed_Shop_Button;
 }
 
 void SoCommand_Player::ApplyDockTutorialRestriction() {
@@ -117,10 +121,10 @@ void SoCommand_Player::RestrictDock(DockFlags allowed) {
 }
 
 void SoCommand_Player::DockEndTutorialRestriction() {
-    if (!dockFlagsBeforeTutorial)
+    if (!std::exchange(tutorialStateSaved, false))
         return;
-    const auto [tasks, inventory, wordGame, shop] = *std::exchange(dockFlagsBeforeTutorial, std::nullopt);
-    SetAllowedDockMenuButtons(tasks, inventory, wordGame, shop);
+    SetAllowedDockMenuButtons(previous_Allowed_PlayerTask_Button, previous_Allowed_Inventory_Button,
+                              previous_Allowed_WordGame_Button, previous_Allowed_Shop_Button);
     for (const auto& button : DockButtons())
         if (auto* state = button ? button->Peek<Ui_Dock_ActivenessState>() : nullptr)
             state->ClearTutorialRestriction();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "Engine/Prelude.h"
 
@@ -96,7 +95,13 @@ private:
     void GoToBase(std::string_view baseName) const;
     void MoveCameraTo(const GameObject& target) const;
 
-    std::optional<DockFlags> dockFlagsBeforeTutorial;
+    // The dock flags as a tutorial restriction found them.
+    bool tutorialStateSaved = false;
+    bool previous_Allowed_PlayerTask_Button = false;
+    bool previous_Allowed_Inventory_Button = false;
+    bool previous_Allowed_WordGame_Button = false;
+    bool previous_Allowed_Shop_Button = false;
+
     Ref<GameObject> talkingInstance;
     Task<Ref<GameObject>> maskManagerLoad;
     int cameraZoomSession = 0;

@@ -21,7 +21,8 @@ constexpr float smallestTwoFingerPan = 0.1f;
 } // namespace
 
 void Camera_TouchController::OnFrame() {
-    if (!soCommand_Player->Allowed_MoveCamera || soCommand_UiPanels->IsDraggingUI) {
+    if (!soCommand_Player->Allowed_MoveCamera || soCommand_UiPanels->IsAnyPanelActive() ||
+        soCommand_UiPanels->IsDraggingUI) {
         ResetGesture();
         return;
     }
@@ -127,6 +128,7 @@ void Camera_TouchController::ForceResetTouchState() {
     ResetGesture();
     singleStartTouchPos = {};
     soCommand_UiPanels->IsDraggingUI = false;
+    SoCommand_UiPanels::setDrag(false);
 }
 
 void Camera_TouchController::OnPaused(bool paused) {

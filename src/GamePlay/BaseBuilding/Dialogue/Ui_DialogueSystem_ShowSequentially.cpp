@@ -20,7 +20,7 @@ Task<> Ui_DialogueSystem_ShowSequentially::initialize(Ref<DialougeSettings_BaseC
     if (!dialogue) {
         Log::Error(" DialogueSettings is NULL");
         StopPaging();
-        dialogueFinished_EventSo->Rise();
+        dialogueFinished_EventSo->Rise(Owner());
         co_return;
     }
     ShowFirstPage();
@@ -58,5 +58,5 @@ Routine Ui_DialogueSystem_ShowSequentially::FinishAfterDespawn() {
     dialoguePanel->SetActive(false);
     DestroyDetail();
     LoadAsset_Addressable::ReleaseInstance(dialoguePrefab);
-    dialogueFinished_EventSo->Rise();
+    dialogueFinished_EventSo->Rise(Owner());
 }

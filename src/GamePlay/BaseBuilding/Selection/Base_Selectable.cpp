@@ -40,7 +40,7 @@ bool Base_Selectable::BaseSelected() {
         return false;
 
     Camera::Main()->GetComponent<Camera_MoveToSelectedBase>()->MoveCameraOnThisBase(Owner().WorldPosition());
-    baseSelected_Event->Raise_BaseSelected(base);
+    baseSelected_Event->Raise_BaseSelected(base, Owner());
     if (base->enumSo_Base != soCommand_BaseSelected->EnumSo_Base_Storeroom)
         soCommand_UiPanels->Close_SlideUpPanel();
     GetComponent<Base_ShowBaseInformation>()->showInfo();

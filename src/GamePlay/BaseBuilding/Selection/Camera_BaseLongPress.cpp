@@ -63,7 +63,8 @@ void Camera_BaseLongPress::OnDisabled() {
 
 void Camera_BaseLongPress::BeginHold(const Touch& touch) {
     SuppressTapSelection = false;
-    pressedBase = BelongsToInterface(touch) ? nullptr : TouchTarget::At(touch.position, selectableLayer).base;
+    const bool isBlocked = BelongsToInterface(touch) || soCommand_UiPanels->IsAnyPanelActive();
+    pressedBase = isBlocked ? nullptr : TouchTarget::At(touch.position, selectableLayer).base;
     IsHoldInProgress = static_cast<bool>(pressedBase);
     pressStartScreenPos = touch.position;
     holdTimer = 0;

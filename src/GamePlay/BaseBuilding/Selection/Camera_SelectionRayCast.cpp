@@ -1,5 +1,6 @@
 #include "GamePlay/BaseBuilding/Selection/Camera_SelectionRayCast.h"
 
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
 #include "Engine/Assets/Describe.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/SingleFarm_ResourceMaker.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/SinglePen_ResourceMaker.h"
@@ -10,13 +11,14 @@
 #include "GamePlay/BaseBuilding/Selection/TouchTarget.h"
 
 DESCRIBE(Camera_SelectionRayCast, Component) {
-    FIELDS(selectableLayer);
+    FIELDS(soCommand_UiPanels, selectableLayer);
 }
 
 void Camera_SelectionRayCast::OnFrame() {
     const Touch* tap = ReleasedTouch();
     if (!tap || Camera_BaseLongPress::SuppressTapSelection ||
-        Camera_TouchController::IsSelectionBlockedByCameraGesture || BelongsToInterface(*tap))
+        Camera_TouchController::IsSelectionBlockedByCameraGesture || BelongsToInterface(*tap) ||
+        soCommand_UiPanels->IsAnyPanelActive())
         return;
 
     const TouchTarget target = TouchTarget::At(tap->position, selectableLayer);

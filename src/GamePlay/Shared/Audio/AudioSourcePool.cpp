@@ -28,9 +28,9 @@ void AudioSourcePool::OnDisabled() {
     soCommand_AudioPoolRegistry->Unregister(poolId, this);
 }
 
-void AudioSourcePool::Play(const Ref<AudioClipData_So>& clipData) {
+void AudioSourcePool::Play(const Ref<AudioClipData_So>& clipData, const SoCommand_PlayAudio& rules) {
     if (clipData && !sources.empty())
-        SoCommand_PlayAudio::ApplyAndPlayPooled(*GetSource(), clipData);
+        rules.ApplyAndPlayPooled(*GetSource(), clipData);
 }
 
 Ref<AudioSource> AudioSourcePool::GetSource() {

@@ -7,6 +7,7 @@ class AudioMixer;
 class AudioSource;
 class EnumSo_AudioPool;
 class SoCommand_AudioPoolRegistry;
+class SoCommand_PlayAudio;
 
 // A fixed number of audio sources, made once and shared by all the effects that name this pool.
 class AudioSourcePool : public Component {
@@ -17,7 +18,7 @@ public:
     // At least one is made.
     int poolSize = 6;
 
-    void Play(const Ref<AudioClipData_So>& clipData);
+    void Play(const Ref<AudioClipData_So>& clipData, const SoCommand_PlayAudio& rules);
     // The first silent one. When all are busy they are taken over in turn.
     Ref<AudioSource> GetSource();
 

@@ -6,12 +6,13 @@
 #include "Engine/Audio/AudioSource.h"
 
 DESCRIBE(PlayAudio, Component) {
-    FIELDS(audioSource, audioClipData, audioMixer, playOnAwake, hasLoop, defaultVolume, defaultPitch);
+    FIELDS(audioSource, soCommand_PlayAudio, audioClipData, audioMixer, playOnAwake, hasLoop, defaultVolume,
+           defaultPitch);
     OPERATIONS(Play);
 }
 
 void PlayAudio::OnFirstFrame() {
-    const auto base = SoCommand_PlayAudio::PrepareDedicatedSource(*audioSource, audioClipData, hasLoop, audioMixer);
+    const auto base = soCommand_PlayAudio->PrepareDedicatedSource(*audioSource, audioClipData, hasLoop, audioMixer);
     defaultVolume = base.volume;
     defaultPitch = base.pitch;
     if (playOnAwake)
@@ -19,5 +20,5 @@ void PlayAudio::OnFirstFrame() {
 }
 
 void PlayAudio::Play() {
-    SoCommand_PlayAudio::ApplyAndPlay(*audioSource, audioClipData, {defaultVolume, defaultPitch}, hasLoop);
+    soCommand_PlayAudio->ApplyAndPlay(*audioSource, audioClipData, {defaultVolume, defaultPitch}, hasLoop);
 }

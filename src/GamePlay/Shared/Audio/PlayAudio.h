@@ -5,11 +5,13 @@
 class AudioClipData_So;
 class AudioMixer;
 class AudioSource;
+class SoCommand_PlayAudio;
 
 // Plays one sound on an audio source of its own: music, or an interface sound.
 class PlayAudio : public Component {
 public:
     Ref<AudioSource> audioSource;
+    Ref<SoCommand_PlayAudio> soCommand_PlayAudio;
     Ref<AudioClipData_So> audioClipData;
     Ref<AudioMixer> audioMixer;
     bool playOnAwake = false;

@@ -22,6 +22,13 @@ void Note(Log::Level level, fmt::format_string<Args...> format, Args&&... args) 
     Log::Write(level, fmt::format("[ProductionNotice][{:.2f}s] {}", Time::RealElapsed(), message));
 }
 
+void Release(const Ref<GameObject>& instance) {
+    if (instance)
+        LoadAsset_Addressable::ReleaseInstance(instance);
+    else
+        Note(Info, "Release skipped: instance is null.");
+}
+
 } // namespace
 
 void GeneralManager_InProductionNotice::OnCreated() {
@@ -29,7 +36,8 @@ void GeneralManager_InProductionNotice::OnCreated() {
         return FailOpen("The SoCommand_PlayerPrefs reference is missing.");
     if (soCommand_PlayerPrefs->HasKey(SaveKey)) {
         Note(Info, "Notice already accepted. Panel will not load.");
-        return Settle();
+        Accept = true;
+        return FinishNotice();
     }
     if (!panel_AssetReference)
         return FailOpen("The panel has no address.");
@@ -52,9 +60,9 @@ Task<> GeneralManager_InProductionNotice::SpawnPanelAsync() {
 }
 
 void GeneralManager_InProductionNotice::Present(const Ref<GameObject>& panel) {
-    if (Accept) {
+    if (ignoreLateResult || finishScheduled) {
         Note(Warning, "Load completed after startup had moved on. Releasing the late instance without displaying it.");
-        return LoadAsset_Addressable::ReleaseInstance(panel);
+        return Release(panel);
     }
     if (!panel)
         return FailOpen("InstantiateAsync returned null.");
@@ -66,25 +74,26 @@ void GeneralManager_InProductionNotice::Present(const Ref<GameObject>& panel) {
         return FailOpen(
             "No active button was found. Check the panel's template, its hierarchy and what is active in it.");
     noticeButton->Clicked.Add(this, &GeneralManager_InProductionNotice::OnNoticeAccepted);
+    panelReady = true;
     Note(Info, "Panel ready. Button='{}'. Waiting for user acceptance.", noticeButton->Owner().name);
 }
 
 Task<> GeneralManager_InProductionNotice::Agreed() {
-    Note(Info, "Agreed() entered. Accept={}, PanelReady={}", Accept, IsPanelReady());
+    Note(Info, "Agreed() entered. Accept={}, PanelReady={}", Accept, panelReady);
     if (Accept) {
         Note(Info, "Agreed() returning immediately: Accept is already true.");
         co_return;
     }
 
     float elapsed = 0;
-    for (; !IsPanelReady() && !Accept && elapsed < loadTimeoutSeconds; elapsed += Time::RealDelta())
+    for (; !panelReady && !Accept && elapsed < loadTimeoutSeconds; elapsed += Time::RealDelta())
         co_await NextFrame();
-    Note(Info, "Panel loading wait ended. Elapsed={:.2f}s, PanelReady={}, Accept={}", elapsed, IsPanelReady(), Accept);
-    if (!IsPanelReady() && !Accept) {
+    Note(Info, "Panel loading wait ended. Elapsed={:.2f}s, PanelReady={}, Accept={}", elapsed, panelReady, Accept);
+    if (!panelReady && !Accept) {
         Note(Error,
              "PANEL LOAD TIMEOUT after {:.2f}s. Startup continues without the notice; check how its panel loads.",
              elapsed);
-        co_return Settle();
+        co_return GiveUp();
     }
 
     Note(Info, "Panel is ready. Waiting for the player's button click.");
@@ -95,25 +104,43 @@ Task<> GeneralManager_InProductionNotice::Agreed() {
 
 void GeneralManager_InProductionNotice::OnNoticeAccepted() {
     Note(Info, "Button click received. Accept={}, ClickHandled={}", Accept, clickHandled);
-    if (Accept)
+    if (clickHandled || Accept)
         return Note(Warning, "Duplicate or unnecessary button click ignored.");
     clickHandled = true;
+    Note(Info, "Saving the key '{}'.", SaveKey);
     soCommand_PlayerPrefs->Save(SaveKey, "1");
+    Note(Info, "The key is saved.");
+    Accept = true;
     Note(Info, "Notice accepted for this session. Releasing panel and scheduling object destruction.");
-    Settle();
+    ReleasePanel();
+    FinishNotice();
 }
 
 void GeneralManager_InProductionNotice::FailOpen(std::string_view reason) {
     Note(Error, "FAIL-OPEN: {} Setting Accept=true so startup can continue.", reason);
-    Settle();
+    GiveUp();
 }
 
-void GeneralManager_InProductionNotice::Settle() {
-    if (std::exchange(Accept, true))
-        return Note(Info, "FinishNotice ignored: destruction already scheduled.");
+void GeneralManager_InProductionNotice::GiveUp() {
+    ignoreLateResult = true;
+    Accept = true;
     ReleasePanel();
-    Note(Info, "The gate's object will be destroyed in {:.1f}s.", DestroyDelay);
+    FinishNotice();
+}
+
+void GeneralManager_InProductionNotice::FinishNotice() {
+    if (std::exchange(finishScheduled, true))
+        return Note(Info, "FinishNotice ignored: destruction already scheduled.");
+    Note(Info, "The gate's object will be destroyed in {:.1f}s. Accept={}, PanelReady={}", DestroyDelay, Accept,
+         panelReady);
     Owner().DestroyAfter(DestroyDelay);
+}
+
+void GeneralManager_InProductionNotice::OnDestroyed() {
+    Note(Info, "The gate is destroyed. Accept={}, PanelReady={}, FinishScheduled={}", Accept, panelReady,
+         finishScheduled);
+    ignoreLateResult = true;
+    ReleasePanel();
 }
 
 void GeneralManager_InProductionNotice::ReleasePanel() {
@@ -121,8 +148,9 @@ void GeneralManager_InProductionNotice::ReleasePanel() {
         Note(Info, "Removing button listener from '{}'.", button->Owner().name);
         button->Clicked.RemoveAll(this);
     }
+    panelReady = false;
     if (const auto panel = std::exchange(spawnedPanel, nullptr)) {
         Note(Info, "Releasing panel instance '{}'.", panel->name);
-        LoadAsset_Addressable::ReleaseInstance(panel);
+        Release(panel);
     }
 }

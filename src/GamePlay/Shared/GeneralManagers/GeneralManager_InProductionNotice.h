@@ -22,18 +22,24 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroyed() override;
 
 private:
     Task<> SpawnPanelAsync();
     void Present(const Ref<GameObject>& panel);
     void FailOpen(std::string_view reason);
-    void Settle();
+    void GiveUp();
+    void FinishNotice();
     void ReleasePanel();
-    bool IsPanelReady() const { return static_cast<bool>(noticeButton); }
 
     Ref<GameObject> spawnedPanel;
     Ref<Button> noticeButton;
-    // Accepted now or earlier, or given up. From then on a panel that arrives is released unseen.
+    // Accepted now or earlier, or given up: start-up may go on.
     bool Accept = false;
+    // The panel is shown and its button bound.
+    bool panelReady = false;
+    // A panel that arrives from now on is released unseen.
+    bool ignoreLateResult = false;
     bool clickHandled = false;
+    bool finishScheduled = false;
 };

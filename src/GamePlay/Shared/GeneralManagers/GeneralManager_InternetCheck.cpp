@@ -19,22 +19,22 @@ constexpr float SecondsBetweenUnaskedChecks = 5;
 } // namespace
 
 Task<> GeneralManager_InternetCheck::WaitForInternetAsync() {
-    if (!waiting.IsRunning())
-        waiting = WaitUntilOnline();
-    return waiting;
+    if (!isWaiting && co_await IsInternetReallyAvailableAsync())
+        co_return;
+    if (!std::exchange(isWaiting, true)) {
+        internetCompletionSource = Signal();
+        if (!co_await ShowInternetCheckPanel())
+            KeepCheckingUnasked();
+    }
+    co_await Signal(internetCompletionSource);
+    isWaiting = false;
 }
 
-Task<> GeneralManager_InternetCheck::WaitUntilOnline() {
-    if (co_await IsInternetReallyAvailableAsync())
-        co_return;
-    if (co_await ShowInternetCheckPanel()) {
-        retrySucceeded = Signal();
-        co_await retrySucceeded;
-        co_return;
-    }
+Task<> GeneralManager_InternetCheck::KeepCheckingUnasked() {
     do
         co_await RealSeconds(SecondsBetweenUnaskedChecks);
     while (!co_await IsInternetReallyAvailableAsync());
+    internetCompletionSource.Fire();
 }
 
 const std::string& GeneralManager_InternetCheck::CheckUrl() const {
@@ -92,7 +92,7 @@ Task<> GeneralManager_InternetCheck::OnTryAgainClickedPublic() {
     CheckingChanged.Raise(false);
     if (!isOnline)
         co_return;
-    retrySucceeded.Fire();
+    internetCompletionSource.Fire();
     HideInternetCheckPanel();
 }
 

@@ -15,7 +15,7 @@ public:
     // As a press of try again begins and ends its check.
     Event<bool> CheckingChanged;
 
-    // Several callers share one wait.
+    // Callers that find the panel up share its wait.
     Task<> WaitForInternetAsync();
 
     // Whether the device has a connection at all. Sends nothing.
@@ -33,10 +33,11 @@ public:
 
 private:
     const std::string& CheckUrl() const;
-    Task<> WaitUntilOnline();
+    Task<> KeepCheckingUnasked();
 
     Ref<GameObject> spawnedPanel;
-    Task<> waiting;
-    Signal retrySucceeded;
+    // Fired by the check that ends the wait.
+    Signal internetCompletionSource;
+    bool isWaiting = false;
     bool isChecking = false;
 };

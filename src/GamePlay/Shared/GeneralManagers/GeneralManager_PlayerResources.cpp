@@ -30,8 +30,11 @@ void GeneralManager_PlayerResources_InitialResourcePack::InitialResourcePack() {
 }
 
 void GeneralManager_PlayerResources_LoadResources::OnCreated() {
-    if (!generalManager_PlayerResources_InitialResourcePack->IsFirstPlay())
-        return loadResources();
+    if (!generalManager_PlayerResources_InitialResourcePack->IsFirstPlay()) {
+        loadResources();
+        Log::Info("loadResources()");
+        return;
+    }
     playerResources_SO->ClearAllAmount();
     generalManager_PlayerResources_InitialResourcePack->InitialResourcePack();
     Log::Info("FirstPlay");
@@ -39,5 +42,4 @@ void GeneralManager_PlayerResources_LoadResources::OnCreated() {
 
 void GeneralManager_PlayerResources_LoadResources::loadResources() {
     playerResources_SO->LoadAllResources();
-    Log::Info("loadResources()");
 }

@@ -9,6 +9,7 @@
 
 DESCRIBE(Loading_LoadProcces, Component) {
     FIELDS(adressableToLoadingIntegration, eventSo_SceneLoaded, loadingUI, animator, smoothSpeed);
+    OPERATIONS(test);
 }
 
 void Loading_LoadProcces::StartLoading_Addressable(const std::string& sceneName) {
@@ -38,11 +39,13 @@ Routine Loading_LoadProcces::SwitchBehindAnimation(std::string key) {
     co_await RealSeconds(0.5f);
 
     co_await Scene::ActivateAsync(co_await Scene::LoadAsync(key));
+    Log::Info("Scene '{}' is active behind the loading screen.", key);
     Time::SetScale(0);
     co_await RealSeconds(0.5f);
 
     animator->SetBool("End", true);
     animator->SetBool("Start", false);
+    Log::Info("The loading screen is closing.");
     co_await WaitForState("Loading_End", 1);
 }
 
@@ -75,7 +78,8 @@ Routine Loading_LoadProcces::WaitForRegisteredTemplates() {
         loads.push_back(Addressables::LoadTemplateAsync(address));
     for (const auto& load : loads) {
         try {
-            co_await load;
+            if (const Ref<GameObject> loaded = co_await load)
+                Log::Info("IsDone{}", loaded->name);
         } catch (const ContentError&) {
             // Whoever registered it reports it; the rest of the scene is worth showing.
         }

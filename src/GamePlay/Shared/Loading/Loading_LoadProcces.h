@@ -21,6 +21,8 @@ public:
 
     void StartLoading_Addressable(const std::string& sceneName);
     void StartLoading_Animation(const std::string& addressableKey);
+    // Only logs: for trying out an animation event.
+    void test() const { Log::Info("test"); }
 
 protected:
     void OnCreated() override { Owner().KeepAcrossScenes(); }

@@ -11,6 +11,8 @@ DESCRIBE(Ui_InternetCheck, Component) {
 void Ui_InternetCheck::initialized(GeneralManager_InternetCheck& gate) {
     if (std::exchange(isInitialized, true))
         return;
+    button_TryAgain->Clicked.Clear();
+    button_CloseGame->Clicked.Clear();
     button_TryAgain->Clicked.Add(&gate, &GeneralManager_InternetCheck::OnTryAgainClickedPublic);
     button_CloseGame->Clicked.Add(&gate, &GeneralManager_InternetCheck::closeGame);
     gate.CheckingChanged.Add(this, &Ui_InternetCheck::ShowChecking);

@@ -39,7 +39,7 @@ void Ui_ExtraWordGiveReward::OnEnabled() {
     Listen(eventSo_NewExtraWordFound->OnExtraWordFound, &Ui_ExtraWordGiveReward::giveReward);
 }
 
-void Ui_ExtraWordGiveReward::OnFirstFrame() {
+void Ui_ExtraWordGiveReward::showReward() {
     text_reward->SetText(std::to_string(Bonus()));
 }
 

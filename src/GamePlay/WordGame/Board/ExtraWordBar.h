@@ -50,10 +50,11 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnFirstFrame() override;
+    void OnFirstFrame() override { showReward(); }
 
 private:
     int Bonus() const;
+    void showReward();
     void giveReward();
 
     // Its own count, since the bar may hear of a find before or after it does.

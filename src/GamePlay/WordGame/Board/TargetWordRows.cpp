@@ -22,10 +22,15 @@ DESCRIBE(Ui_TargetWords_InstatiateWords, Component) {
 
 void Ui_TargetWord_LetterArranger::Intialize(const std::string& targetWord, const Ref<GameObject>& lettersSource) {
     word = targetWord;
+    Letters = Utf8::Decode(word);
     source = lettersSource;
-    for (const char32_t letter : Utf8::Decode(word)) {
+    InstantiateBoxes();
+}
+
+void Ui_TargetWord_LetterArranger::InstantiateBoxes() {
+    for (int i = 0; i < LetterCount(); ++i) {
         cells.push_back(Instantiate(UiEmptyBox, &Owner()));
-        cells.back()->setTextLetter(Utf8::Encode(letter));
+        cells.back()->setTextLetter(Utf8::Encode(Letters[i]));
     }
 }
 

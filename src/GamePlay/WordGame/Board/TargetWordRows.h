@@ -18,9 +18,13 @@ public:
 
     // The letters will fly in from the given object.
     void Intialize(const std::string& targetWord, const Ref<GameObject>& lettersSource);
+    int LetterCount() const { return static_cast<int>(Letters.size()); }
     void Reveal();
 
 private:
+    void InstantiateBoxes();
+
+    std::u32string Letters;
     std::vector<Ref<Ui_TargetEmptyBox>> cells;
     Ref<GameObject> source;
 };

@@ -16,6 +16,15 @@ void SelectedWordCorrectness::OnEnabled() {
     Listen(OnMainCircleClickedUp->OnMainCircleClickedUp, &SelectedWordCorrectness::CheckWord);
 }
 
+void SelectedWordCorrectness::OnFirstFrame() {
+    worlds = sharedTargetWord_So->SharedTargetWorlds_So->AllTargetWords;
+}
+
+void SelectedWordCorrectness::TryPlay(const Ref<PlayAudio>& sound) {
+    if (sound)
+        sound->Play();
+}
+
 void SelectedWordCorrectness::CheckWord(const std::string& selected) {
     if (selected.empty())
         return;
@@ -24,9 +33,9 @@ void SelectedWordCorrectness::CheckWord(const std::string& selected) {
     if (TryHandleNewCorrectWord(selected))
         return;
     if (IsKnownMainWord(selected))
-        playAudio_Repetitive->Play();
+        TryPlay(playAudio_Repetitive);
     else if (!IsKnownExtraWord(selected))
-        playAudio_Incorrect->Play();
+        TryPlay(playAudio_Incorrect);
 }
 
 bool SelectedWordCorrectness::TryHandleNewCorrectWord(const std::string& selected) {
@@ -39,13 +48,13 @@ bool SelectedWordCorrectness::TryHandleNewCorrectWord(const std::string& selecte
     const std::string word = *match;
     remaining.erase(match);
     eventSo_NewWordFound->Raise(word, static_cast<int>(level.AllExtraWord.size()), static_cast<int>(remaining.size()));
-    (soCommand_WinHandler->HasWin(level) ? playAudio_Win : playAudio_CorrectWord)->Play();
+    TryPlay(soCommand_WinHandler->HasWin(level) ? playAudio_Win : playAudio_CorrectWord);
     Log::Info("MATCH ✔ : {}", selected);
     return true;
 }
 
 bool SelectedWordCorrectness::IsKnownMainWord(const std::string& selected) const {
-    return ListsWord(sharedTargetWord_So->SharedTargetWorlds_So->AllTargetWords, selected);
+    return ListsWord(worlds, selected);
 }
 
 bool SelectedWordCorrectness::IsKnownExtraWord(const std::string& selected) const {

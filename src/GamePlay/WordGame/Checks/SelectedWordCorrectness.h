@@ -21,12 +21,18 @@ public:
     Ref<PlayAudio> playAudio_Repetitive;
 
     void CheckWord(const std::string& selected);
+    // Silent for a sound that is not set.
+    static void TryPlay(const Ref<PlayAudio>& sound);
 
 protected:
     void OnEnabled() override;
+    void OnFirstFrame() override;
 
 private:
     bool TryHandleNewCorrectWord(const std::string& selected);
     bool IsKnownMainWord(const std::string& selected) const;
     bool IsKnownExtraWord(const std::string& selected) const;
+
+    // All the target words, found or not.
+    std::vector<std::string> worlds;
 };

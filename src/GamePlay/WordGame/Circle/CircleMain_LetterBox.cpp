@@ -28,6 +28,10 @@ void CircleMain_LetterBox::SetLetter(const std::string& letter) {
     _text->SetText(letter);
 }
 
+void CircleMain_LetterBox::ChangeColor() {
+    Image->color = newColor;
+}
+
 void CircleMain_LetterBox::ToDefualtColor() {
     Image->color = OldColor;
 }
@@ -36,7 +40,7 @@ void CircleMain_LetterBox::OnPointerEnter(const PointerEvent&) {
     onLetterBoxClickedDown->InvokeEvent(this);
     if (std::exchange(OnceCheck, true))
         return;
-    Image->color = newColor;
+    ChangeColor();
     animation->Play("Pop");
     playAudio->Play();
 }

@@ -40,6 +40,8 @@ protected:
     void OnEnabled() override;
 
 private:
+    void ChangeColor();
+
     Ref<LineRendererHandler> NewLineRenderer;
 };
 

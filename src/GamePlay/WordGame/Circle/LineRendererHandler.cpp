@@ -22,12 +22,6 @@ bool HasActiveTouch() {
     return FirstHeldTouch() || Input::PrimaryTouch().held;
 }
 
-Vec2 GetPointerScreenPosition(bool startedWithTouch) {
-    if (const Touch* touch = FirstHeldTouch())
-        return touch->position;
-    return (startedWithTouch ? Input::PrimaryTouch() : Input::Mouse()).position;
-}
-
 } // namespace
 
 DESCRIBE(LineRendererHandler, Component) {
@@ -39,11 +33,15 @@ DESCRIBE(LineRendererHandler, Component) {
 void LineRendererHandler::OnCreated() {
     if (!targetCamera)
         targetCamera = Camera::Main() ? Camera::Main() : Scene::Find<Camera>();
+    SetupLineRenderer();
+}
+
+void LineRendererHandler::SetupLineRenderer() {
     if (!lineRenderer)
         lineRenderer = GetComponent<LineRenderer>();
     if (!lineRenderer)
         Log::Error("[LineRendererHandler] No LineRenderer found.");
-    Redraw();
+    ClearLineRenderer();
 }
 
 void LineRendererHandler::OnEnabled() {
@@ -54,7 +52,7 @@ void LineRendererHandler::OnEnabled() {
 void LineRendererHandler::OnFrame() {
     if (!isSelecting)
         return;
-    if (startedWithTouch ? HasActiveTouch() : Input::Mouse().held)
+    if (IsActivePointerPressed())
         Redraw();
     else
         Finish();
@@ -73,8 +71,9 @@ void LineRendererHandler::NotifyPointerReleased() {
 void LineRendererHandler::Finish() {
     if (!isSelecting && lineLetters.empty())
         return;
+    const std::string finishWord = WordOf(lineLetters);
     try {
-        onMainCircleClickedUp->InvokeEvent(WordOf(lineLetters));
+        onMainCircleClickedUp->InvokeEvent(finishWord);
     } catch (...) {
         ResetSelection();
         throw;
@@ -109,18 +108,40 @@ void LineRendererHandler::ResetSelection() {
     selectedLetters_So->RemoveAllLetters();
     lineLetters.clear();
     isSelecting = startedWithTouch = false;
-    Redraw();
+    ClearLineRenderer();
 }
 
 void LineRendererHandler::Redraw() {
-    if (!lineRenderer)
-        return;
-    std::vector<Vec2> anchorPoints;
+    if (!lineRenderer || lineLetters.empty())
+        return ClearLineRenderer();
+    anchorPoints.clear();
     for (const auto& box : lineLetters)
-        anchorPoints.push_back(ToWorld(ScreenRect(box->Owner()).Center()));
-    if (!anchorPoints.empty())
-        anchorPoints.push_back(ToWorld(GetPointerScreenPosition(startedWithTouch)));
+        anchorPoints.push_back(UiRectCenterToWorld(box->Owner()));
+    anchorPoints.push_back(GetPointerWorldPos());
     lineRenderer->positions = GetSmoothPoints(anchorPoints, smoothness);
+}
+
+void LineRendererHandler::ClearLineRenderer() {
+    if (lineRenderer)
+        lineRenderer->positions.clear();
+}
+
+bool LineRendererHandler::IsActivePointerPressed() const {
+    return startedWithTouch ? HasActiveTouch() : Input::Mouse().held;
+}
+
+Vec2 LineRendererHandler::GetPointerScreenPosition() const {
+    if (const Touch* touch = FirstHeldTouch())
+        return touch->position;
+    return (startedWithTouch ? Input::PrimaryTouch() : Input::Mouse()).position;
+}
+
+Vec2 LineRendererHandler::GetPointerWorldPos() const {
+    return ToWorld(GetPointerScreenPosition());
+}
+
+Vec2 LineRendererHandler::UiRectCenterToWorld(const GameObject& rectangle) const {
+    return ToWorld(ScreenRect(rectangle).Center());
 }
 
 Vec2 LineRendererHandler::ToWorld(Vec2 screenPoint) const {

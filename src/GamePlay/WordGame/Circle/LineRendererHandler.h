@@ -38,14 +38,22 @@ protected:
     void OnFrame() override;
 
 private:
+    void SetupLineRenderer();
     void SetLine(const Ref<CircleMain_LetterBox>& box);
     void RemovePoint(int index);
     void ResetSelection();
     void Redraw();
+    void ClearLineRenderer();
+    bool IsActivePointerPressed() const;
+    Vec2 GetPointerScreenPosition() const;
+    Vec2 GetPointerWorldPos() const;
+    Vec2 UiRectCenterToWorld(const GameObject& rectangle) const;
     Vec2 ToWorld(Vec2 screenPoint) const;
 
     std::vector<Ref<CircleMain_LetterBox>> InMainCircleEmptyBoxes;
     std::vector<Ref<CircleMain_LetterBox>> lineLetters;
+    // The centres of those letters and then the pointer, as last drawn.
+    std::vector<Vec2> anchorPoints;
     bool isSelecting = false;
     bool startedWithTouch = false;
 };

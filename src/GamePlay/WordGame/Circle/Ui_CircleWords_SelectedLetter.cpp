@@ -29,7 +29,7 @@ void Ui_CircleWords_SelectedLetter::AddLetter(const Ref<CircleMain_LetterBox>& b
         selection.push_back(box);
     } else if (selection.end() - found == 2) {
         selection.pop_back();
-        OnSoCancelLetterSelection->Invoke(static_cast<int>(selection.size()));
+        OnSoCancelLetterSelection->Invoke(Owner(), static_cast<int>(selection.size()));
     }
 }
 

@@ -22,7 +22,7 @@ DESCRIBE(Ui_DockMenu_WordGameShowReward, Ui_LevelReward) {
     FIELDS(WordGameLevel_So, AllTargetWords_So, rewardPanel);
 }
 
-void Ui_DockMenu_PlayWordGame::OnEnabled() {
+void Ui_DockMenu_PlayWordGame::setLevelNumber() {
     text_LevelNumer->SetText(LevelTitle(wordGameLevel_So->GetLevel()));
 }
 
@@ -39,8 +39,14 @@ void Ui_DockMenu_EndOfWordGame::OpenAppPage() {
 }
 
 void Ui_DockMenu_WordGameShowReward::OnEnabled() {
-    const bool finished = GetComponent<Ui_DockMenu_EndOfWordGame>()->IsFinished();
-    rewardPanel->SetActive(!finished);
-    if (!finished)
-        ShowRewardOf(*AllTargetWords_So->AllTargetWords.at(WordGameLevel_So->GetLevel()));
+    if (GetComponent<Ui_DockMenu_EndOfWordGame>()->IsFinished())
+        rewardPanel->SetActive(false);
+    else
+        showReward();
+}
+
+void Ui_DockMenu_WordGameShowReward::showReward() {
+    rewardPanel->SetActive(true);
+    const auto& nextTargetWord = AllTargetWords_So->AllTargetWords.at(WordGameLevel_So->GetLevel());
+    ShowRewardOf(*nextTargetWord);
 }

@@ -19,7 +19,10 @@ public:
     void Button_PlawWordGameScene();
 
 protected:
-    void OnEnabled() override;
+    void OnEnabled() override { setLevelNumber(); }
+
+private:
+    void setLevelNumber();
 };
 
 // Sends a player who has run out of new levels to the store.
@@ -34,7 +37,10 @@ public:
     void OpenAppPage();
 
 protected:
-    void OnEnabled() override { endPanel->SetActive(IsFinished()); }
+    void OnEnabled() override { CheckWordGameFinished(); }
+
+private:
+    void CheckWordGameFinished() { endPanel->SetActive(IsFinished()); }
 };
 
 // Shows what the next level pays, until the end panel of the same object takes its place.
@@ -46,4 +52,7 @@ public:
 
 protected:
     void OnEnabled() override;
+
+private:
+    void showReward();
 };

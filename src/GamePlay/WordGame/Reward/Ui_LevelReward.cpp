@@ -6,9 +6,13 @@
 
 namespace {
 
+void setText(Text& label, int amount) {
+    label.SetText(fmt::format("×{}", amount));
+}
+
 void ShowEntry(GameObject& entry, Text& label, int amount) {
     entry.SetActive(amount > 0);
-    label.SetText(fmt::format("×{}", amount));
+    setText(label, amount);
 }
 
 } // namespace

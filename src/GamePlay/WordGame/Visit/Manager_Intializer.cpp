@@ -13,6 +13,7 @@ DESCRIBE(Manager_Intializer, Component) {
 
 void Manager_Intializer::OnCreated() {
     ChooseTarget();
+    fromSoToWorldsArray();
     fillRemainingWords();
     soCommand_WordGameStates->Reset();
     soCommand_WordGameStates->Initialize(static_cast<int>(targetWorlds_So->AllExtraWord.size()),
@@ -32,8 +33,12 @@ void Manager_Intializer::ChooseTarget() {
     sharedTargetWord_So->SharedTargetWorlds_So = targetWorlds_So;
 }
 
+void Manager_Intializer::fromSoToWorldsArray() {
+    targetWorlds_So->Words = targetWorlds_So->AllTargetWords;
+}
+
 void Manager_Intializer::fillRemainingWords() {
-    targetWorlds_So->RemainingWords = targetWorlds_So->AllTargetWords;
+    targetWorlds_So->RemainingWords = targetWorlds_So->Words;
 }
 
 void Manager_Intializer::OnWin() {

@@ -29,6 +29,7 @@ protected:
 private:
     // Once all the levels are won, the last one repeats.
     void ChooseTarget();
+    void fromSoToWorldsArray();
     void fillRemainingWords();
     void OnWin();
     void OnNewWordFound();

@@ -18,7 +18,7 @@ void VisitReporter::ReportVisit() const {
                                   static_cast<float>(visit.CalculateExtraWordPercent()));
 }
 
-void WordGameManager::OnFrame() {
+void WordGameManager::gameTimeRecord() {
     gamePlayTime += Time::Delta();
     soCommand_WordGameStates->WordGamePlayTime = static_cast<int>(gamePlayTime);
 }

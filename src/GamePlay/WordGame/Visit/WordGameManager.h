@@ -20,9 +20,11 @@ protected:
 // Times the visit, and reports it when the game quits in the middle of it.
 class WordGameManager : public VisitReporter {
 protected:
-    void OnFrame() override;
+    void OnFrame() override { gameTimeRecord(); }
     void OnQuit() override { ReportVisit(); }
 
 private:
+    void gameTimeRecord();
+
     float gamePlayTime = 0;
 };

@@ -36,5 +36,5 @@ void Ui_ApplyButtonForItem::OnCreated() {
 
 void Ui_ApplyButtonForItem::Button_ApplyItem() {
     KeepPreview(false);
-    gameEvent_UpgradeItem->Raise();
+    gameEvent_UpgradeItem->Raise(Owner());
 }

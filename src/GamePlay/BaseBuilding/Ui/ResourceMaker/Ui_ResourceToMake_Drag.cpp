@@ -16,6 +16,7 @@ void Ui_ResourceToMake_Drag::OnBeginDrag(const PointerEvent&) {
     ownsDragLock = true;
     soCommand_UiPanels->IsDraggingUI = true;
     Log::Info("soCommand_UiPanels.IsDraggingUI = true;");
+    SoCommand_UiPanels::setDrag(true);
     startPosition = Owner().transform.position;
     SetLifted(true);
 }
@@ -64,6 +65,8 @@ void Ui_ResourceToMake_Drag::HidePopup() {
 }
 
 void Ui_ResourceToMake_Drag::ReleaseDragLock() {
-    if (std::exchange(ownsDragLock, false))
-        soCommand_UiPanels->IsDraggingUI = false;
+    if (!std::exchange(ownsDragLock, false))
+        return;
+    soCommand_UiPanels->IsDraggingUI = false;
+    SoCommand_UiPanels::setDrag(false);
 }

@@ -3,7 +3,10 @@
 #include "Engine/Prelude.h"
 
 class SoCommand_UiPanels;
+
+namespace UIAnimation {
 class UIAPanel;
+}
 
 // Registers the village canvas's panels with the panel commands, anew every time the village is created.
 class Canvas_UiPanelsFiller : public Component {
@@ -17,7 +20,7 @@ public:
     Ref<GameObject> ShopPanel, IntialOptionPanel, DialoguePanel, InventoryPanel, BlackBackground, WindowInventoryPanel;
     Ref<GameObject> DockMenu, SlideUp, WindowDialoguePanel;
     Ref<GameObject> CosParent, ItemParent;
-    Ref<UIAPanel> UiA_CosPanel, UiA_ItemPanel;
+    Ref<UIAnimation::UIAPanel> UiA_CosPanel, UiA_ItemPanel;
     Ref<GameObject> Button_OpenCosItemPanel;
     Ref<GameObject> AlertPanel_Resources_NotEnoughResource, AlertPanel_Resources_StoreroomIsFull;
 

@@ -87,6 +87,6 @@ void Ui_UpgradeBase::Button_Upgrade() {
     selected.Base_ItemInventory = upgradeNew->Base_ItemInventory;
     soCommand_CosAndItemHandler->GenerateCoseButtons();
     soCommand_UiPanels->Open_IntialOption();
-    gameEvent_UpgradeBase->Raise();
+    gameEvent_UpgradeBase->Raise(Owner());
     Owner().SetActive(false);
 }
