@@ -8,6 +8,8 @@
 #include "Engine/Services/LinkOpener.h"
 #include "Engine/Services/Network.h"
 #include "Engine/Services/Preferences.h"
+#include "Platform/Analytics/FileAnalyticsClients.h"
+#include "Platform/Desktop/DesktopNotifications.h"
 #include "Platform/Save/SaveFile.h"
 
 struct LaunchOptions {
@@ -15,6 +17,8 @@ struct LaunchOptions {
     std::filesystem::path dataDir;
     // The connectivity check is answered here, and links are logged instead of opened.
     bool offline = false;
+    // Only the game itself has one, so that no test can reach the user's desktop.
+    DesktopNotifications::Display notificationDisplay;
     LaunchSettings settings;
     std::uint32_t seed = 0;
 };
@@ -34,8 +38,13 @@ private:
     Preferences preferences;
     std::unique_ptr<Network> network;
     std::unique_ptr<LinkOpener> links;
+    FileAttributionClient attribution;
+    FileMobileAnalyticsClient mobileAnalytics;
+    FileEngineAnalyticsClient engineAnalytics;
 
 public:
+    // The caller has it show what is due.
+    DesktopNotifications notifications;
     // Last, so that the run quits while its services are still there.
     Runtime runtime;
 };

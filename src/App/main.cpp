@@ -8,6 +8,7 @@
 #include "Engine/Ui/Renderer.h"
 #include "Platform/AssetFolder.h"
 #include "Platform/Audio/OpenAlDevice.h"
+#include "Platform/Desktop/NotificationDaemon.h"
 #include "Platform/DesktopEvents.h"
 #include "Platform/SystemClock.h"
 #include "Platform/Window.h"
@@ -16,7 +17,8 @@ using namespace std::chrono;
 
 namespace {
 
-void RunUntilQuit(Window& window, Runtime& runtime) {
+void RunUntilQuit(Window& window, Launch& launch) {
+    Runtime& runtime = launch.runtime;
     const auto& application = Service<Application>();
     const std::function draw = [&] {
         Service<Renderer>().Draw(window.Device());
@@ -26,6 +28,7 @@ void RunUntilQuit(Window& window, Runtime& runtime) {
     auto nextFrame = steady_clock::now();
     while (!application.IsQuitting()) {
         PumpDesktopEvents(window, runtime, runtime.IsPaused() ? 500ms : 0ms);
+        launch.notifications.ShowDue();
         if (runtime.IsPaused())
             continue;
         Service<Screen>() = window.GetScreen();
@@ -49,7 +52,7 @@ void Play(const Options& options) {
     Service<Screen>() = window.GetScreen();
     window.SetIcon(*Sprite::Find("app/Icon"));
     launch.runtime.Open(Launch::FirstScene);
-    RunUntilQuit(window, launch.runtime);
+    RunUntilQuit(window, launch);
 }
 
 } // namespace
@@ -57,6 +60,7 @@ void Play(const Options& options) {
 int main(int argc, char** argv) {
     try {
         Options options;
+        options.launch.notificationDisplay = SendToNotificationDaemon;
         if (const auto status = ParseGameOptions(argc, argv, options))
             return *status;
         Play(options);

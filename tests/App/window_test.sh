@@ -2,6 +2,8 @@
 # Starts the real game in a real window, clicks the notice's button with a real mouse, and ends it with SIGTERM.
 # Usage, under xvfb-run: window_test.sh BUILD_DIR
 set -euo pipefail
+# Keeps the game's notifications off the desktop of whoever runs the test.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 build=$1
 data=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT

@@ -91,6 +91,7 @@ void Playtest::Away(double seconds) {
     Game().SetFocused(false);
     Game().SetPaused(true);
     clock.utcNow = clock.utcNow.AddSeconds(seconds);
+    launch->notifications.ShowDue();
     Game().SetPaused(false);
     Game().SetFocused(true);
     Frames(1);
@@ -120,6 +121,7 @@ void Playtest::Frames(int count) {
         if (Service<Application>().IsQuitting())
             return;
         clock.AdvanceOneFrame();
+        launch->notifications.ShowDue();
         game.Frame();
         ++framesPlayed;
         ThrowCaughtError();

@@ -15,6 +15,6 @@ struct LaunchSettings {
     std::string storeHost = "https://store.example.com";
     // A secret: never log it.
     std::string analyticsAppToken;
-    // By the name of the event.
+    // The attribution service's, by the name of the event, such as GameOpened or TutorialStep.
     std::map<std::string, std::string> analyticsEventTokens;
 };

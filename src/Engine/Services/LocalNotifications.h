@@ -41,7 +41,8 @@ public:
     // Finishes when the player has answered or has put the question off.
     virtual Task<Permission> RequestPermission() = 0;
 
-    // Replaces the one with the same id. A daily one whose time has passed first fires when that time of day next comes.
+    // Replaces the one with the same id. A daily one whose time has passed first fires when that time of day next
+    // comes.
     virtual void Schedule(const Notification& notification, const std::string& channelId, DateTime localTime,
                           Repeat repeat) = 0;
     // An id that is not scheduled is ignored.

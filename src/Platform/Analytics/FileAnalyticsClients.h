@@ -24,7 +24,9 @@ public:
     Task<DependencyStatus> CheckAndFixDependencies() override;
     bool OpenDefaultApp() override { return file.IsOpen(); }
     void SetCollectionEnabled(bool enabled) override { file.SetCollecting(enabled); }
-    void LogEvent(const std::string& name, const TypedParameters& parameters) override { file.Append(name, parameters); }
+    void LogEvent(const std::string& name, const TypedParameters& parameters) override {
+        file.Append(name, parameters);
+    }
 
 private:
     AnalyticsFile file;

@@ -19,6 +19,7 @@ void RegisterHandler(const fs::path& home) {
     std::ofstream(home / "applications/handler.desktop")
         << "[Desktop Entry]\nType=Application\nName=Handler\nExec=" << (home / "handler").string() << " %u\n";
     std::ofstream(home / "mimeapps.list") << "[Default Applications]\nx-scheme-handler/known=handler.desktop\n";
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     setenv("XDG_DATA_HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
 }

@@ -28,7 +28,13 @@ Task<> AdTraceAnalytics::Initialize() {
 void AdTraceAnalytics::StartAdTrace() {
     if (started)
         return;
-    Service<AttributionClient>().Start({.appToken = appToken, .environment = environment, .allowSuppressLogLevel = logLevel == AttributionClient::LogLevel::Suppress, .logLevel = logLevel, .sendInBackground = sendInBackground, .eventBuffering = eventBuffering, .launchDeferredDeeplink = launchDeferredDeeplink});
+    Service<AttributionClient>().Start({.appToken = appToken,
+                                        .environment = environment,
+                                        .allowSuppressLogLevel = logLevel == AttributionClient::LogLevel::Suppress,
+                                        .logLevel = logLevel,
+                                        .sendInBackground = sendInBackground,
+                                        .eventBuffering = eventBuffering,
+                                        .launchDeferredDeeplink = launchDeferredDeeplink});
     started = true;
 }
 
@@ -45,7 +51,12 @@ void AdTraceAnalytics::Track(const std::string& operation, const char* defaultTo
 }
 
 void AdTraceAnalytics::GameOpened(const AnalyticsSessionData& sessionData) {
-    Track("GameOpened", GameOpenedEventToken, {{"session_number", to_string(sessionData.SessionNumber)}, {"daily_session_number", to_string(sessionData.DailySessionNumber)}, {"days_since_install", to_string(sessionData.DaysSinceInstall)}, {"local_hour", to_string(sessionData.LocalHour)}, {"day_of_week", to_string(sessionData.DayOfWeek)}});
+    Track("GameOpened", GameOpenedEventToken,
+          {{"session_number", to_string(sessionData.SessionNumber)},
+           {"daily_session_number", to_string(sessionData.DailySessionNumber)},
+           {"days_since_install", to_string(sessionData.DaysSinceInstall)},
+           {"local_hour", to_string(sessionData.LocalHour)},
+           {"day_of_week", to_string(sessionData.DayOfWeek)}});
 }
 
 void AdTraceAnalytics::TutorialStep(int stepIndex) {
@@ -60,12 +71,22 @@ void AdTraceAnalytics::PlayWordGameLevelWon(int level) {
     Track("PlayWordGameLevelWon", WordGameWonEventToken, {{"Level", to_string(level)}});
 }
 
-void AdTraceAnalytics::CloseWordGame(int levelNumber, float gameplayTime, bool hasWonGame, int totalExtraWord, float percentOfCompletedExtraWord) {
-    Track("CloseWordGame", CloseWordGameEventToken, {{"levelNumber", to_string(levelNumber)}, {"gameplayTime", to_string(gameplayTime)}, {"hasWonGame", FlagText(hasWonGame)}, {"totalExtraWord", to_string(totalExtraWord)}, {"percentOfCompletedExtraWord", to_string(percentOfCompletedExtraWord)}});
+void AdTraceAnalytics::CloseWordGame(int levelNumber, float gameplayTime, bool hasWonGame, int totalExtraWord,
+                                     float percentOfCompletedExtraWord) {
+    Track("CloseWordGame", CloseWordGameEventToken,
+          {{"levelNumber", to_string(levelNumber)},
+           {"gameplayTime", to_string(gameplayTime)},
+           {"hasWonGame", FlagText(hasWonGame)},
+           {"totalExtraWord", to_string(totalExtraWord)},
+           {"percentOfCompletedExtraWord", to_string(percentOfCompletedExtraWord)}});
 }
 
 void AdTraceAnalytics::SessionFinished(const AnalyticsSessionData& sessionData, int durationSeconds) {
-    Track("SessionFinished", SessionFinishedEventToken, {{"duration_seconds", to_string(durationSeconds)}, {"session_number", to_string(sessionData.SessionNumber)}, {"daily_session_number", to_string(sessionData.DailySessionNumber)}, {"days_since_install", to_string(sessionData.DaysSinceInstall)}});
+    Track("SessionFinished", SessionFinishedEventToken,
+          {{"duration_seconds", to_string(durationSeconds)},
+           {"session_number", to_string(sessionData.SessionNumber)},
+           {"daily_session_number", to_string(sessionData.DailySessionNumber)},
+           {"days_since_install", to_string(sessionData.DaysSinceInstall)}});
 }
 
 void AdTraceAnalytics::BaseSelected(const std::string& baseName) {

@@ -6,7 +6,8 @@
 // Reports to the attribution service, every value as text. The launch's settings may give an event another token.
 class AdTraceAnalytics : public IAnalyticsProvider {
 public:
-    AdTraceAnalytics(AttributionClient::Environment environment, std::string appToken) : environment(environment), appToken(std::move(appToken)) {}
+    AdTraceAnalytics(AttributionClient::Environment environment, std::string appToken)
+        : environment(environment), appToken(std::move(appToken)) {}
 
     std::string_view Name() const override { return "AdTraceAnalytics"; }
     Task<> Initialize() override;
@@ -18,7 +19,8 @@ public:
     void TutorialStep(int stepIndex) override;
     void BigCompleted(const std::string& bigName) override;
     void PlayWordGameLevelWon(int level) override;
-    void CloseWordGame(int levelNumber, float gameplayTime, bool hasWonGame, int totalExtraWord, float percentOfCompletedExtraWord) override;
+    void CloseWordGame(int levelNumber, float gameplayTime, bool hasWonGame, int totalExtraWord,
+                       float percentOfCompletedExtraWord) override;
     void SessionFinished(const AnalyticsSessionData& sessionData, int durationSeconds) override;
     void BaseSelected(const std::string& baseName) override;
     void NumberOfBaseSelected(int number) override;

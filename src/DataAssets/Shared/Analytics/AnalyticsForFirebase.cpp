@@ -24,13 +24,19 @@ void AnalyticsForFirebase::SetConsent(bool hasConsent) {
     Log::Info("Firebase Analytics collection enabled: {}", FlagText(hasConsent));
 }
 
-void AnalyticsForFirebase::LogEvent(std::string_view operation, const std::string& event, const TypedParameters& parameters) {
+void AnalyticsForFirebase::LogEvent(std::string_view operation, const std::string& event,
+                                    const TypedParameters& parameters) {
     if (MayRun(operation))
         Service<MobileAnalyticsClient>().LogEvent(event, parameters);
 }
 
 void AnalyticsForFirebase::GameOpened(const AnalyticsSessionData& sessionData) {
-    LogEvent("GameOpened", "game_opened", {{"session_number", sessionData.SessionNumber}, {"daily_session_number", sessionData.DailySessionNumber}, {"days_since_install", sessionData.DaysSinceInstall}, {"local_hour", sessionData.LocalHour}, {"day_of_week", sessionData.DayOfWeek}});
+    LogEvent("GameOpened", "game_opened",
+             {{"session_number", sessionData.SessionNumber},
+              {"daily_session_number", sessionData.DailySessionNumber},
+              {"days_since_install", sessionData.DaysSinceInstall},
+              {"local_hour", sessionData.LocalHour},
+              {"day_of_week", sessionData.DayOfWeek}});
 }
 
 void AnalyticsForFirebase::TutorialStep(int stepIndex) {
@@ -45,12 +51,22 @@ void AnalyticsForFirebase::PlayWordGameLevelWon(int level) {
     LogEvent("PlayWordGameLevelWon", "word_game_level_won", {{"level", level}});
 }
 
-void AnalyticsForFirebase::CloseWordGame(int levelNumber, float gameplayTime, bool hasWonGame, int totalExtraWord, float percentOfCompletedExtraWord) {
-    LogEvent("CloseWordGame", "close_word_game", {{"level_number", levelNumber}, {"gameplay_time", gameplayTime}, {"has_won_game", hasWonGame ? 1 : 0}, {"total_extra_word", totalExtraWord}, {"percent_completed_extra_word", percentOfCompletedExtraWord}});
+void AnalyticsForFirebase::CloseWordGame(int levelNumber, float gameplayTime, bool hasWonGame, int totalExtraWord,
+                                         float percentOfCompletedExtraWord) {
+    LogEvent("CloseWordGame", "close_word_game",
+             {{"level_number", levelNumber},
+              {"gameplay_time", gameplayTime},
+              {"has_won_game", hasWonGame ? 1 : 0},
+              {"total_extra_word", totalExtraWord},
+              {"percent_completed_extra_word", percentOfCompletedExtraWord}});
 }
 
 void AnalyticsForFirebase::SessionFinished(const AnalyticsSessionData& sessionData, int durationSeconds) {
-    LogEvent("SessionFinished", "session_finished", {{"duration_seconds", durationSeconds}, {"session_number", sessionData.SessionNumber}, {"daily_session_number", sessionData.DailySessionNumber}, {"days_since_install", sessionData.DaysSinceInstall}});
+    LogEvent("SessionFinished", "session_finished",
+             {{"duration_seconds", durationSeconds},
+              {"session_number", sessionData.SessionNumber},
+              {"daily_session_number", sessionData.DailySessionNumber},
+              {"days_since_install", sessionData.DaysSinceInstall}});
 }
 
 void AnalyticsForFirebase::BaseSelected(const std::string& baseName) {

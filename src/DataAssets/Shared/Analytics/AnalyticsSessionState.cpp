@@ -59,7 +59,8 @@ AnalyticsSessionData AnalyticsSessionState::RegisterGameOpen() {
     const DateTime now = Time::LocalNow();
     const DateTime today = now.Date();
     Prefs().SetInt(SessionNumberKey, OneMoreThanSaved(SessionNumberKey));
-    Prefs().SetInt(DailySessionNumberKey, GetLastOpenDate(today) == today ? OneMoreThanSaved(DailySessionNumberKey) : 1);
+    Prefs().SetInt(DailySessionNumberKey,
+                   GetLastOpenDate(today) == today ? OneMoreThanSaved(DailySessionNumberKey) : 1);
     Prefs().SetString(LastOpenDateKey, today.Format(DateFormat));
     const AnalyticsSessionData data = DataAt(now);
     Prefs().Flush();

@@ -107,7 +107,8 @@ Task<> SoCommand_AnalyticsRecorder::Log_TutorialStepCompleted(int stepIndex, int
     co_await StartUpAndConsent();
     if (!hasConsent || readyProviders.empty())
         co_return Log::Warning("[Analytics] TutorialStep skipped: no consent or no ready providers.");
-    Log::Info("[Analytics] Log_TutorialStepCompleted called | stepIndex={} | totalTutorial={}", stepIndex, totalTutorial);
+    Log::Info("[Analytics] Log_TutorialStepCompleted called | stepIndex={} | totalTutorial={}", stepIndex,
+              totalTutorial);
     if (stepIndex >= totalTutorial) {
         constexpr std::string_view SentKey = "HasTutorialCompletedSent";
         if (Prefs().HasKey(SentKey))

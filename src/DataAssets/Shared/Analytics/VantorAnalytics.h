@@ -16,7 +16,8 @@ public:
     void TutorialStep(int stepIndex) override;
     void BigCompleted(const std::string& bigName) override;
     void PlayWordGameLevelWon(int level) override;
-    void CloseWordGame(int levelNumber, float gameplayTime, bool hasWonGame, int totalExtraWord, float percentOfCompletedExtraWord) override;
+    void CloseWordGame(int levelNumber, float gameplayTime, bool hasWonGame, int totalExtraWord,
+                       float percentOfCompletedExtraWord) override;
     void SessionFinished(const AnalyticsSessionData& sessionData, int durationSeconds) override;
     void BaseSelected(const std::string& baseName) override;
     void NumberOfBaseSelected(int number) override;

@@ -12,7 +12,9 @@ DESCRIBE(GeneralManager_AnalyticsEventBinder, Component) {
 template <class... Payload>
 void GeneralManager_AnalyticsEventBinder::Bind(Event<Payload...>& event,
                                                Task<> (SoCommand_AnalyticsRecorder::*report)(Payload...)) {
-    Listen(event, [this, report](const Payload&... payload) { std::invoke(report, *soCommand_AnalyticsRecorder, payload...); });
+    Listen(event, [this, report](const Payload&... payload) {
+        std::invoke(report, *soCommand_AnalyticsRecorder, payload...);
+    });
 }
 
 void GeneralManager_AnalyticsEventBinder::OnEnabled() {

@@ -2,6 +2,7 @@
 
 #include "Engine/Prelude.h"
 
+class GeneralManager_AnalyticsInitialize;
 class GeneralManager_InProductionNotice;
 class GeneralManager_InternetCheck;
 class GeneralManager_Tutorial;
@@ -16,6 +17,7 @@ public:
     Ref<SoCommand_PlayerPrefs> soCommand_PlayerPrefs;
     Ref<GeneralManager_InProductionNotice> generalManager_InProductionNotice;
     Ref<GeneralManager_InternetCheck> generalManager_InternetCheck;
+    Ref<GeneralManager_AnalyticsInitialize> generalManager_AnalyticsInitialize;
     Ref<GeneralManager_Tutorial> generalManager_Tutorial;
 
 protected:

@@ -23,12 +23,15 @@ void GeneralManager_MobileNotif_Daily_Scheduler::Begin() {
 void GeneralManager_MobileNotif_Daily_Scheduler::RefreshDailyReminder() {
     constexpr int id = GeneralManager_MobileNotif_SlotNotifId::DailyReminderId;
     const DateTime today = Time::LocalNow().Date();
-    const DateTime fireTime = today + std::chrono::hours(settings->reminderHour) + std::chrono::minutes(settings->reminderMinute);
+    const DateTime fireTime =
+        today + std::chrono::hours(settings->reminderHour) + std::chrono::minutes(settings->reminderMinute);
 
     auto& notifications = Service<LocalNotifications>();
     notifications.Cancel(id);
-    notifications.Schedule({.id = id, .title = settings->notificationTitle, .text = settings->notificationBody}, settings->channelId, fireTime, LocalNotifications::Repeat::Daily);
-    log->Info("Daily scheduled. id={}, channel='{}', time={} local, title='{}'", id, settings->channelId, fireTime.Format("%H:%M"), settings->notificationTitle);
+    notifications.Schedule({.id = id, .title = settings->notificationTitle, .text = settings->notificationBody},
+                           settings->channelId, fireTime, LocalNotifications::Repeat::Daily);
+    log->Info("Daily scheduled. id={}, channel='{}', time={} local, title='{}'", id, settings->channelId,
+              fireTime.Format("%H:%M"), settings->notificationTitle);
 }
 
 void GeneralManager_MobileNotif_Daily_Scheduler::OnPaused(bool paused) {

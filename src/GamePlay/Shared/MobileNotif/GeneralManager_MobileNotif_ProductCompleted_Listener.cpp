@@ -36,7 +36,8 @@ void GeneralManager_MobileNotif_ProductCompleted_Listener::StopListening() {
 }
 
 void GeneralManager_MobileNotif_ProductCompleted_Listener::OnStarted(const ResourceMakerProducingEventData& event) {
-    log->Info("Event Started → refresh all productions. slot='{}', finishUtc={}", event.SlotKey, RoundTripText(event.FinishTimeUtc));
+    log->Info("Event Started → refresh all productions. slot='{}', finishUtc={}", event.SlotKey,
+              RoundTripText(event.FinishTimeUtc));
     Refresh(event.SlotKey);
 }
 

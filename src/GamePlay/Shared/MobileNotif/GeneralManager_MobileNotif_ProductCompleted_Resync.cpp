@@ -34,7 +34,8 @@ int GeneralManager_MobileNotif_ProductCompleted_Resync::Scan(std::string_view ki
     return producing;
 }
 
-void GeneralManager_MobileNotif_ProductCompleted_Resync::Track(std::string_view kind, const std::string& slotKey, DateTime finishTimeUtc) {
+void GeneralManager_MobileNotif_ProductCompleted_Resync::Track(std::string_view kind, const std::string& slotKey,
+                                                               DateTime finishTimeUtc) {
     log->Info("Production slot [{}]. slot='{}', finishUtc={}", kind, slotKey, RoundTripText(finishTimeUtc));
     if (finishTimeUtc <= Time::UtcNow())
         return;
@@ -50,7 +51,8 @@ void GeneralManager_MobileNotif_ProductCompleted_Resync::RefreshSchedule() {
     const int farm = Scan<Base_ResourceMaker_Farm>("Farm");
     const int pen = Scan<Base_ResourceMaker_Pen>("Pen");
     const int garage = Scan<Base_ResourceMaker_Garage>("Garage");
-    log->Info("Production refresh done. simple={}, farm={}, pen={}, garage={}, activeFuture={}", simple, farm, pen, garage, activeProductionCount);
+    log->Info("Production refresh done. simple={}, farm={}, pen={}, garage={}, activeFuture={}", simple, farm, pen,
+              garage, activeProductionCount);
 
     if (activeProductionCount > 0)
         return scheduler->Schedule(latestFinishTimeUtc, activeProductionCount);

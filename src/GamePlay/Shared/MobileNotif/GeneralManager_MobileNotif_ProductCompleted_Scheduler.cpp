@@ -17,15 +17,19 @@ void GeneralManager_MobileNotif_ProductCompleted_Scheduler::OnCreated() {
     log = Owner().GetComponentInParent<GeneralManager_MobileNotif_Log>();
 }
 
-void GeneralManager_MobileNotif_ProductCompleted_Scheduler::Schedule(DateTime latestFinishTimeUtc, int activeProductionCount) {
+void GeneralManager_MobileNotif_ProductCompleted_Scheduler::Schedule(DateTime latestFinishTimeUtc,
+                                                                     int activeProductionCount) {
     Cancel(NoticeId, false);
     if (latestFinishTimeUtc <= Time::UtcNow())
-        return log->Warning("All-production schedule skipped — latest finish time has passed. finishUtc={}", RoundTripText(latestFinishTimeUtc));
+        return log->Warning("All-production schedule skipped — latest finish time has passed. finishUtc={}",
+                            RoundTripText(latestFinishTimeUtc));
 
-    const Notification notice{NoticeId, settings->notificationTitle, settings->notificationBody, "AllProductionsCompleted"};
+    const Notification notice{NoticeId, settings->notificationTitle, settings->notificationBody,
+                              "AllProductionsCompleted"};
     const DateTime fireTime = latestFinishTimeUtc + Service<Clock>().UtcOffset(latestFinishTimeUtc);
     Service<LocalNotifications>().Schedule(notice, settings->channelId, fireTime, LocalNotifications::Repeat::Never);
-    log->Info("All-production notification scheduled. activeCount={}, id={}, fireLocal={}, channel='{}', title='{}'", activeProductionCount, NoticeId, fireTime.Format("%Y-%m-%d %H:%M:%S"), settings->channelId, notice.title);
+    log->Info("All-production notification scheduled. activeCount={}, id={}, fireLocal={}, channel='{}', title='{}'",
+              activeProductionCount, NoticeId, fireTime.Format("%Y-%m-%d %H:%M:%S"), settings->channelId, notice.title);
 }
 
 void GeneralManager_MobileNotif_ProductCompleted_Scheduler::Cancel() {

@@ -1,5 +1,6 @@
 #include "GamePlay/Shared/Tutorial/GeneralManager_Tutorial.h"
 
+#include "DataAssets/Shared/Analytics/SoCommand_AnalyticsRecorder.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "Engine/Assets/Describe.h"
 #include "Engine/Services/Preferences.h"
@@ -13,7 +14,7 @@ constexpr std::string_view levelKey = "tutorialLevel";
 } // namespace
 
 DESCRIBE(GeneralManager_Tutorial, Component) {
-    FIELDS(tutorialLevel, reference_Tutorial, soCommand_Player);
+    FIELDS(tutorialLevel, reference_Tutorial, soCommand_Player, soCommand_AnalyticsRecorder);
 }
 
 Task<> GeneralManager_Tutorial::StartTutorial() {
@@ -29,6 +30,11 @@ void GeneralManager_Tutorial::GoNextLevel() {
         return;
     Prefs().SetInt(levelKey, ++tutorialLevel);
     SpawnCurrentTutorialAsync();
+}
+
+void GeneralManager_Tutorial::OnQuit() {
+    if (tutorialLevel >= StepCount())
+        soCommand_AnalyticsRecorder->Log_TutorialStepCompleted(tutorialLevel, StepCount());
 }
 
 Task<> GeneralManager_Tutorial::SpawnCurrentTutorialAsync() {

@@ -2,6 +2,7 @@
 
 #include "Engine/Prelude.h"
 
+class SoCommand_AnalyticsRecorder;
 class SoCommand_Player;
 
 // Leads a new player through the tutorial's steps. The current step is its child, and so outlives the scenes.
@@ -11,6 +12,7 @@ public:
     int tutorialLevel = 0;
     std::vector<Address> reference_Tutorial;
     Ref<SoCommand_Player> soCommand_Player;
+    Ref<SoCommand_AnalyticsRecorder> soCommand_AnalyticsRecorder;
 
     // Takes up the saved step. Does nothing in development mode.
     Task<> StartTutorial();
@@ -20,6 +22,9 @@ public:
     int StepCount() const { return static_cast<int>(reference_Tutorial.size()); }
     // Started, and not over yet.
     bool IsRunning() const { return started && tutorialLevel < StepCount(); }
+
+protected:
+    void OnQuit() override;
 
 private:
     Task<> SpawnCurrentTutorialAsync();
