@@ -9,11 +9,14 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Services/LinkOpener.h"
+#include "Engine/Ui/CanvasScaler.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScreenSpace.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Ui/Dock/Ui_DockMenu_Manager.h"
+#include "GamePlay/BaseBuilding/Ui/Shell/Canvas_UiPanelsIntializer.h"
 #include "GamePlay/BaseBuilding/Ui/Widgets/Ui_CostCards.h"
+#include "GamePlay/Shared/Cheat/Cheat_ResourceDatabase.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -70,6 +73,45 @@ TEST(Dock, TheTrackResistsAtAnEdgeAndIgnoresASteepDrag) {
     EXPECT_EQ(trackX(), -13);
     game.Run("move 700,1318");
     EXPECT_FLOAT_EQ(trackX(), 70);
+}
+
+TEST(Dock, TurnsThePageAtTheThresholdAndByItsArrows) {
+    Village game;
+    game.Run("include launch.inc\ntap TasksButton\nwait 0.4");
+    const auto dock = Scene::Find<Ui_DockMenu_Manager>();
+    const auto dragBy = [&](float distance) {
+        dock->BeginHorizontalDrag();
+        dock->EndHorizontalDrag({distance, 0});
+        game.Wait(0.4);
+    };
+    const float threshold = 0.28f * dock->panelContainer->LocalRect().Size().x;
+    dragBy(0.01f - threshold);
+    game.Run("expect visible TasksPageView");
+    dragBy(-threshold);
+    game.Run("expect visible InventoryPageView");
+
+    dock->SwipeToPrev();
+    game.Run("wait 0.4\nexpect visible TasksPageView");
+    dock->SwipeToPrev();
+    game.Run("wait 0.4\nexpect visible TasksPageView\ntap TasksPageView/Frame/Close\nwait 0.4");
+
+    // An arrow that is pressed while the dock is closed must not keep it from opening.
+    dock->SwipeToNext();
+    game.Run("tap ShopButton\nwait 0.6\nexpect visible ShopPageView");
+}
+
+TEST(Shell, TheShortcutHidesWhatBelongedToTheBase) {
+    Village game;
+    game.Run("include start.inc\nreach Home1_1\ntap Home1_1\nwait 1.2\nexpect visible OpenUpgrade");
+    Scene::Find<Canvas_UiPanelsIntializer>()->baseSelected();
+    game.Run("expect hidden OpenUpgrade\nexpect hidden OpenDecorations");
+}
+
+TEST(Shell, OnlyAWiderScreenIsMatchedByHeight) {
+    Playtest game;
+    game.Run("scene HudWidgets\nwait 0.1");
+    EXPECT_EQ(Scene::FindNamed("Slender")->GetComponent<CanvasScaler>()->matchWidthOrHeight, 1);
+    EXPECT_EQ(Scene::FindNamed("Stout")->GetComponent<CanvasScaler>()->matchWidthOrHeight, 0.5f);
 }
 
 TEST(Alert, AppearsAtTheHeightOfTheLastPressAndClosesItself) {
@@ -137,6 +179,18 @@ TEST(Cheats, TheToggleLiftsTheStoreroomAndPutsItBack) {
     EXPECT_EQ(store->StoreroomMaxAmount, capacity);
 }
 
+TEST(Cheats, TheDatabaseRemovesOnlyWhatIsThere) {
+    Playtest game;
+    game.Run("scene HudWidgets\nwait 0.1");
+    const auto database = Scene::Find<Cheat_ResourceDatabase>();
+    database->Init();
+    const auto kind = database->GetAll().back();
+    database->Set(kind, 3);
+    database->Remove(kind, 2);
+    database->Remove(kind, 2);
+    EXPECT_EQ(database->GetAmount(kind), 1);
+}
+
 struct RecordedLinks : LinkOpener {
     void Open(const std::string& url) override {
         if (!hasStore && url.starts_with("quoral:"))
@@ -177,6 +231,7 @@ TEST(OutsideTouch, ClosesOnlyWhenAllowedAndOffTheMarksThatCount) {
                 expect visible Loner
                 tap Marked
                 expect hidden Loner
+                tap 240 360
                 tap Sociable
                 expect visible Sociable
                 tap Unmarked

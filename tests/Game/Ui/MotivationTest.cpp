@@ -86,6 +86,19 @@ TEST_F(Motivation, IsCreditedByTheLiveMosqueOnAColdStart) {
     EXPECT_EQ(Amount(), Shared<PlayerResources_SO>()->MaxMotivation);
 }
 
+TEST_F(Motivation, RefillsAgainOnceAnUpgradeHasRaisedTheLimit) {
+    game.Run(R"(set Motivation 20
+                set Coin 50
+                set WoodPlank 2
+                include start.inc
+                reach Mosque_1
+                tap Mosque_1
+                wait 1.2)");
+    EXPECT_EQ(Remaining(), 0);
+    game.Run("tap Build\nwait 1\nexpect text MotivationWindow/Amount \"20 / 25\"");
+    EXPECT_NEAR(Remaining(), Shared<PlayerResources_SO>()->IncreaseMotivationTime - 1, 0.2);
+}
+
 TEST_F(Motivation, CreditsNothingForWhatItCannotTrust) {
     game.Run("include start.inc");
     const auto ago = [&](double seconds) { return std::to_string(game.clock.utcNow.AddSeconds(-seconds).ticks); };

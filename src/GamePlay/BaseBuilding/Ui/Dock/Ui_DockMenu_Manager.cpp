@@ -45,9 +45,10 @@ void Ui_DockMenu_Manager::OpenPanel(const Ref<EnumSo_DockMenu>& panelType) {
     if (index < 0)
         return;
     // A close that is under way would take the requested page with it.
-    if (IsClosing())
+    const bool wasClosing = IsClosing();
+    if (wasClosing)
         OnSlideUpClosed();
-    if (currentPanelIndex < 0) {
+    if (wasClosing || !slideUpPanel->IsActive()) {
         slideUpPanel->SetActive(true);
         if (!openAnimationStateName.empty())
             slideUpAnimator->Play(openAnimationStateName);

@@ -14,8 +14,13 @@ void Ui_DockMenu_PanelCarousel::Initialize(const Ref<GameObject>& pagesViewport,
 }
 
 void Ui_DockMenu_PanelCarousel::ShowPanelImmediate(int index) {
-    if (IsPage(index))
-        LayOut({index}, index);
+    StopMoving();
+    PrepareTrack();
+    if (!IsPage(index))
+        return;
+    CleanupSpawnedPanelsExcept(index);
+    LayoutPanel(*pages.getOrCreatePanel(index), 0);
+    pagesTrack->transform.position = {};
 }
 
 void Ui_DockMenu_PanelCarousel::AnimateToPanel(int target) {
@@ -29,65 +34,72 @@ void Ui_DockMenu_PanelCarousel::AnimateToPanel(int target) {
         return Settle(target);
     if (current == target)
         return;
-    LayOut({std::min(current, target), std::max(current, target)}, current);
+    PrepareVisiblePanels({std::min(current, target), std::max(current, target)});
     SnapTo(target);
 }
 
 void Ui_DockMenu_PanelCarousel::BeginDrag() {
     const int current = pages.getCurrentIndex();
-    if (current < 0 || pendingAnimateTarget >= 0)
+    if (current < 0 || isAnimating)
         return;
-    LayOut({pages.getPreviousIndex(current), current, pages.getNextIndex(current)}, current);
+    PrepareVisiblePanels({pages.getPreviousIndex(current), current, pages.getNextIndex(current)});
     isDragging = true;
 }
 
 void Ui_DockMenu_PanelCarousel::UpdateDrag(float distance) {
     if (isDragging)
-        MoveTrack(ApplyEdgeResistance(distance));
+        SetDragOffset(ApplyEdgeResistance(distance));
 }
 
 void Ui_DockMenu_PanelCarousel::EndDrag(float distance) {
     if (!std::exchange(isDragging, false))
         return;
-    MoveTrack(ApplyEdgeResistance(distance));
+    SetDragOffset(ApplyEdgeResistance(distance));
     const int neighbour = NeighbourRevealedBy(distance);
     const bool turnsPage = neighbour >= 0 && std::abs(distance) >= pageWidth * commitThresholdRatio;
     SnapTo(turnsPage ? neighbour : pages.getCurrentIndex());
 }
 
 void Ui_DockMenu_PanelCarousel::ResetCarousel() {
-    CancelAnimation();
-    isDragging = false;
-    DestroyPanelsOutside({});
+    StopMoving();
+    CleanupAllSpawnedPanels();
     ::Destroy(std::exchange(pagesTrack, nullptr));
 }
 
+// ---- The track and its pages
+
 void Ui_DockMenu_PanelCarousel::PrepareTrack() {
+    EnsureViewportMask();
+    EnsurePagesTrack();
+    RefreshPageWidth();
+}
+
+void Ui_DockMenu_PanelCarousel::EnsureViewportMask() {
     if (!viewport->GetComponent<RectMask>())
         viewport->AddComponent<RectMask>();
-    if (!pagesTrack) {
-        pagesTrack = viewport->AddChild("PagesTrack");
-        pagesTrack->transform = {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}};
-    }
+}
+
+void Ui_DockMenu_PanelCarousel::EnsurePagesTrack() {
+    if (pagesTrack)
+        return;
+    pagesTrack = viewport->AddChild("PagesTrack");
+    pagesTrack->transform = {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}};
+}
+
+void Ui_DockMenu_PanelCarousel::RefreshPageWidth() {
     pageWidth = std::max(1.0f, viewport->LocalRect().Size().x);
 }
 
-// Ends any drag or slide, and leaves just these pages on the track, in this order.
-void Ui_DockMenu_PanelCarousel::LayOut(std::vector<int> indices, int inView) {
-    CancelAnimation();
-    isDragging = false;
+// Ends any drag or slide, and leaves just these pages on the track, with the current one in view.
+void Ui_DockMenu_PanelCarousel::PrepareVisiblePanels(std::vector<int> indices) {
+    StopMoving();
     PrepareTrack();
-    std::erase(indices, -1);
-    DestroyPanelsOutside(indices);
-
-    float x = 0;
-    for (const int index : indices) {
-        LayoutPanelAt(*pages.getOrCreatePanel(index), x);
-        if (index == inView)
-            baseTrackX = -x;
-        x += pageWidth;
-    }
-    MoveTrack(0);
+    visibleIndices = std::move(indices);
+    std::erase(visibleIndices, -1);
+    for (int slot = 0; slot < std::ssize(visibleIndices); ++slot)
+        LayoutPanel(*pages.getOrCreatePanel(visibleIndices[slot]), slot);
+    HidePanelsOutsideVisibleRange();
+    ApplyTrackPosition();
 }
 
 void Ui_DockMenu_PanelCarousel::LayoutPanelAt(GameObject& page, float x) const {
@@ -97,15 +109,35 @@ void Ui_DockMenu_PanelCarousel::LayoutPanelAt(GameObject& page, float x) const {
     page.SetActive(true);
 }
 
-void Ui_DockMenu_PanelCarousel::DestroyPanelsOutside(const std::vector<int>& indices) const {
+void Ui_DockMenu_PanelCarousel::CleanupSpawnedPanelsExcept(int index) {
+    visibleIndices = {index};
+    HidePanelsOutsideVisibleRange();
+}
+
+void Ui_DockMenu_PanelCarousel::CleanupAllSpawnedPanels() {
+    visibleIndices.clear();
+    HidePanelsOutsideVisibleRange();
+}
+
+void Ui_DockMenu_PanelCarousel::HidePanelsOutsideVisibleRange() const {
     for (int index = 0; index < pages.getPanelCount(); ++index)
-        if (std::ranges::find(indices, index) == indices.end())
+        if (std::ranges::count(visibleIndices, index) == 0)
             pages.destroyPanel(index);
 }
 
-void Ui_DockMenu_PanelCarousel::MoveTrack(float offset) {
+// ---- Moving the track
+
+float Ui_DockMenu_PanelCarousel::GetBaseTrackX() const {
+    return visibleIndices.front() == pages.getCurrentIndex() ? 0 : -pageWidth;
+}
+
+void Ui_DockMenu_PanelCarousel::ApplyTrackPosition() {
+    pagesTrack->transform.position.x = GetBaseTrackX() + dragOffset;
+}
+
+void Ui_DockMenu_PanelCarousel::SetDragOffset(float offset) {
     dragOffset = offset;
-    pagesTrack->transform.position.x = baseTrackX + offset;
+    ApplyTrackPosition();
 }
 
 float Ui_DockMenu_PanelCarousel::ApplyEdgeResistance(float distance) const {
@@ -125,8 +157,9 @@ void Ui_DockMenu_PanelCarousel::SnapTo(int target) {
         offset = target < current ? pageWidth : -pageWidth;
         pages.previewSelection(target);
     }
+    isAnimating = true;
     pendingAnimateTarget = target;
-    activeTween = Tween::Between(this, dragOffset, offset, snapDuration, [this](float value) { MoveTrack(value); })
+    activeTween = Tween::Between(this, dragOffset, offset, snapDuration, [this](float value) { SetDragOffset(value); })
                       .Eased(snapEase)
                       .OnComplete(this, [this, target] { Settle(target); });
 }
@@ -136,7 +169,14 @@ void Ui_DockMenu_PanelCarousel::Settle(int index) {
     ShowPanelImmediate(index);
 }
 
+void Ui_DockMenu_PanelCarousel::StopMoving() {
+    CancelAnimation();
+    isDragging = false;
+    dragOffset = 0;
+    pendingAnimateTarget = -1;
+}
+
 void Ui_DockMenu_PanelCarousel::CancelAnimation() {
     activeTween.Kill();
-    pendingAnimateTarget = -1;
+    isAnimating = false;
 }

@@ -48,26 +48,41 @@ protected:
     void OnDisabled() override { CancelAnimation(); }
 
 private:
+    bool IsPage(int index) const { return index >= 0 && index < pages.getPanelCount(); }
+
     void PrepareTrack();
-    void LayOut(std::vector<int> indices, int inView);
+    void EnsureViewportMask();
+    void EnsurePagesTrack();
+    void RefreshPageWidth();
+
+    void PrepareVisiblePanels(std::vector<int> indices);
+    void LayoutPanel(GameObject& page, int slot) const { LayoutPanelAt(page, pageWidth * static_cast<float>(slot)); }
     void LayoutPanelAt(GameObject& page, float x) const;
-    void DestroyPanelsOutside(const std::vector<int>& indices) const;
-    void MoveTrack(float offset);
+    void CleanupSpawnedPanelsExcept(int index);
+    void CleanupAllSpawnedPanels();
+    void HidePanelsOutsideVisibleRange() const;
+
+    // Where the track stands when the current page is in view.
+    float GetBaseTrackX() const;
+    void ApplyTrackPosition();
+    void SetDragOffset(float offset);
     float ApplyEdgeResistance(float distance) const;
     int NeighbourRevealedBy(float distance) const;
+
     void SnapTo(int target);
     void Settle(int index);
+    void StopMoving();
     void CancelAnimation();
-    bool IsPage(int index) const { return index >= 0 && index < pages.getPanelCount(); }
 
     Pages pages;
     Ref<GameObject> viewport;
     Ref<GameObject> pagesTrack;
+    // The pages on the track, from left to right.
+    std::vector<int> visibleIndices;
     float pageWidth = 1;
-    // Where the track stands when the current page is in view, and how far it is from there.
-    float baseTrackX = 0;
     float dragOffset = 0;
     bool isDragging = false;
+    bool isAnimating = false;
     // The running slide and the page that it goes to.
     Tween activeTween;
     int pendingAnimateTarget = -1;

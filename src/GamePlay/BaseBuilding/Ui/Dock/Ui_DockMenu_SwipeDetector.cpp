@@ -10,6 +10,24 @@ DESCRIBE(Ui_DockMenu_SwipeDetector, Component) {
     FIELDS(SlideUpPanel, dockMenuManager, swipeAreas, horizontalDragStartThreshold);
 }
 
+namespace {
+
+std::optional<Vec2> TryGetPointerDown() {
+    const auto& touch = Input::PrimaryTouch();
+    return touch.pressedThisFrame ? std::optional(touch.position) : std::nullopt;
+}
+
+std::optional<Vec2> TryGetPointerPosition() {
+    const auto& touch = Input::PrimaryTouch();
+    return touch.held ? std::optional(touch.position) : std::nullopt;
+}
+
+bool TryGetPointerUp() {
+    return Input::PrimaryTouch().releasedThisFrame;
+}
+
+} // namespace
+
 void Ui_DockMenu_SwipeDetector::OnFirstFrame() {
     rootCanvas = Canvas::RootOf(Owner());
     if (!rootCanvas)
@@ -17,22 +35,23 @@ void Ui_DockMenu_SwipeDetector::OnFirstFrame() {
 }
 
 void Ui_DockMenu_SwipeDetector::OnFrame() {
-    if (!rootCanvas || !SlideUpPanel->IsActive()) {
-        isPressed = false;
+    if (!rootCanvas || !SlideUpPanel->IsActive())
+        return ResetState();
+    if (const auto position = TryGetPointerDown())
+        Press(*position);
+    if (const auto position = TryGetPointerPosition(); position && isPressed())
+        ProcessDrag(*position);
+    if (!TryGetPointerUp())
         return;
-    }
-    const auto& touch = Input::PrimaryTouch();
-    if (touch.pressedThisFrame)
-        Press(touch.position);
-    if (isPressed && touch.held)
-        ProcessDrag(touch.position);
-    if (isPressed && touch.releasedThisFrame)
-        Release();
+    if (horizontalDragActive)
+        dockMenuManager->EndHorizontalDrag(lastPosition - startPosition);
+    ResetState();
 }
 
 void Ui_DockMenu_SwipeDetector::Press(Vec2 position) {
-    isPressed = std::ranges::any_of(
+    const auto found = std::ranges::find_if(
         swipeAreas, [&](const SwipeArea& area) { return area.rect && ContainsScreenPoint(*area.rect, position); });
+    activeArea = found != swipeAreas.end() ? found->rect : nullptr;
     horizontalDragActive = false;
     startPosition = lastPosition = position;
 }
@@ -50,8 +69,8 @@ void Ui_DockMenu_SwipeDetector::ProcessDrag(Vec2 position) {
     dockMenuManager->UpdateHorizontalDrag(distance);
 }
 
-void Ui_DockMenu_SwipeDetector::Release() {
-    isPressed = false;
-    if (horizontalDragActive)
-        dockMenuManager->EndHorizontalDrag(lastPosition - startPosition);
+void Ui_DockMenu_SwipeDetector::ResetState() {
+    activeArea = nullptr;
+    horizontalDragActive = false;
+    startPosition = lastPosition = {};
 }

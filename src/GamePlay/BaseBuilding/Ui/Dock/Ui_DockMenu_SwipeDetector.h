@@ -27,13 +27,15 @@ protected:
     void OnFrame() override;
 
 private:
+    bool isPressed() const { return static_cast<bool>(activeArea); }
     void Press(Vec2 position);
     void ProcessDrag(Vec2 position);
-    void Release();
+    void ResetState();
 
     Ref<Canvas> rootCanvas;
+    // Where the finger that is down began, if in one of the areas.
+    Ref<GameObject> activeArea;
     Vec2 startPosition{};
     Vec2 lastPosition{};
-    bool isPressed = false;
     bool horizontalDragActive = false;
 };

@@ -2,21 +2,19 @@
 
 #include "DataAssets/Shared/EnumSo/EnumSo.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
-#include "DataAssets/Shared/SoCommand/SoCommand_PlayerPrefs.h"
 #include "Engine/Assets/Describe.h"
 #include "Engine/Ui/Button.h"
-#include "GamePlay/BaseBuilding/Ui/Widgets/SavedSwitch.h"
 #include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ButtonAnimationController.h"
 
-DESCRIBE(Ui_Dock_ActivenessState, Component) {
-    FIELDS(key, soCommand_PlayerPrefs, soCommand_Player, panelTypeSo, activeByDefault, targetButton,
-           buttonAnimationController, activeStateName, inactiveStateName);
+DESCRIBE(Ui_Dock_ActivenessState, SavedSwitch) {
+    FIELDS(soCommand_Player, panelTypeSo, activeByDefault, targetButton, buttonAnimationController, activeStateName,
+           inactiveStateName);
     OPERATIONS(Activeness, SetTutorialAllowed, ClearTutorialRestriction);
 }
 
 void Ui_Dock_ActivenessState::OnCreated() {
-    const auto saved = soCommand_PlayerPrefs ? SavedSwitch::Load(*soCommand_PlayerPrefs, key) : std::nullopt;
-    isAvailable = soCommand_Player->DevelopmentMode || saved.value_or(activeByDefault);
+    SavedSwitch::OnCreated();
+    isAvailable = soCommand_Player->DevelopmentMode || Load().value_or(activeByDefault);
 }
 
 void Ui_Dock_ActivenessState::OnEnabled() {
@@ -31,8 +29,7 @@ void Ui_Dock_ActivenessState::OnFirstFrame() {
 
 void Ui_Dock_ActivenessState::Activeness(bool state) {
     const bool wasAvailable = std::exchange(isAvailable, state);
-    if (soCommand_PlayerPrefs)
-        SavedSwitch::Save(*soCommand_PlayerPrefs, key, state);
+    Save(state);
     RefreshState();
     if (state != wasAvailable)
         AvailabilityChanged.Raise(this);

@@ -1,21 +1,16 @@
 #pragma once
 
-#include "Engine/Prelude.h"
+#include "GamePlay/BaseBuilding/Ui/Widgets/SavedSwitch.h"
 
 class Button;
 class EnumSo_DockMenu;
 class SoCommand_Player;
-class SoCommand_PlayerPrefs;
 class Ui_ButtonAnimationController;
 
 // Whether a dock button's page has been unlocked, which is saved, and whether the tutorial lets the button be pressed
 // just now, which is not.
-class Ui_Dock_ActivenessState : public Component {
+class Ui_Dock_ActivenessState : public SavedSwitch {
 public:
-    // Part of a save key: unique, and never to be changed.
-    std::string key;
-    // When empty, nothing is read or saved.
-    Ref<SoCommand_PlayerPrefs> soCommand_PlayerPrefs;
     Ref<SoCommand_Player> soCommand_Player;
     Ref<EnumSo_DockMenu> panelTypeSo;
     bool activeByDefault = false;
@@ -49,5 +44,4 @@ private:
     bool isAvailable = false;
     bool tutorialRestrictionActive = false;
     bool tutorialAllowed = true;
-    bool isStarted = false;
 };

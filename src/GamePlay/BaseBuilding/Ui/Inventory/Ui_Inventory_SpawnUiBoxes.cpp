@@ -4,7 +4,8 @@
 #include "GamePlay/BaseBuilding/Ui/Inventory/Ui_InventoryBox.h"
 
 DESCRIBE(Ui_Inventory_SpawnUiBoxes, Component) {
-    FIELDS(playerResources_SO, uiBoxPrefab, parentOfBoxes, shownWhenEmpty, sellPanelBackground);
+    FIELDS(playerResources_SO, uiBoxPrefab, parentOfBoxes, enumSo_Resource_coin, enumSo_Resource_Motivation,
+           enumSo_Resource_Gem, shownWhenEmpty, sellPanelBackground);
     OPERATIONS(SpawnAll, SpawnFood, SpawnPlant, SpawnMaterial, SpawnProduct);
 }
 
@@ -28,7 +29,10 @@ void Ui_Inventory_SpawnUiBoxes::SpawnResourcesAccordingToCategory(E_ResourceCate
 }
 
 bool Ui_Inventory_SpawnUiBoxes::IsListed(const PlayerResources_SO::resource& row) const {
-    return row.Amount != 0 && playerResources_SO->IsKeptInStoreroom(row.ResourceType) &&
+    const auto& kind = row.ResourceType;
+    const bool isInPurse =
+        kind == enumSo_Resource_coin || kind == enumSo_Resource_Motivation || kind == enumSo_Resource_Gem;
+    return row.Amount != 0 && !isInPurse &&
            (currentTab == E_ResourceCategory::All || currentTab == row.ResourceCategory);
 }
 

@@ -11,6 +11,8 @@ public:
     Ref<PlayerResources_SO> playerResources_SO;
     Ref<Ui_InventoryBox> uiBoxPrefab;
     Ref<GameObject> parentOfBoxes;
+    // The purse, which is never listed.
+    Ref<EnumSo_ResourceType> enumSo_Resource_coin, enumSo_Resource_Motivation, enumSo_Resource_Gem;
     Ref<GameObject> shownWhenEmpty;
     Ref<GameObject> sellPanelBackground;
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseRegistry.h"
+#include "DataAssets/Shared/CustomEvent/Channels.h"
 #include "DataAssets/Shared/EnumSo/EnumSo.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/Describe.h"
@@ -10,7 +11,8 @@
 #include "GamePlay/BaseBuilding/Ui/ResourceBar/MotivationCredit.h"
 
 DESCRIBE(Ui_Resource_SaveLoadMotivationProgress, Component) {
-    FIELDS(playerResources, motivationType, fallbackStepTime, maxTrustedOfflineSeconds, mosque, soCommand_BaseRegistry);
+    FIELDS(playerResources, motivationType, fallbackStepTime, maxTrustedOfflineSeconds, mosque, soCommand_BaseRegistry,
+           baseUpgraded_EventSo);
 }
 
 namespace {
@@ -44,7 +46,7 @@ std::optional<DateTime> TryLoadSavedTime() {
 } // namespace
 
 float Ui_Resource_SaveLoadMotivationProgress::GetRemainingTime() const {
-    return std::clamp(runtimeTimer, 0.0f, GetStep());
+    return timerRunning ? std::clamp(runtimeTimer, 0.0f, GetStep()) : 0;
 }
 
 int Ui_Resource_SaveLoadMotivationProgress::GetMax() const {
@@ -56,11 +58,27 @@ float Ui_Resource_SaveLoadMotivationProgress::GetStep() const {
     return std::max(1.0f, step > 0 ? static_cast<float>(step) : fallbackStepTime);
 }
 
+void Ui_Resource_SaveLoadMotivationProgress::StopTimer() {
+    runtimeTimer = 0;
+    timerRunning = false;
+}
+
+void Ui_Resource_SaveLoadMotivationProgress::StartFreshTimer() {
+    runtimeTimer = GetStep();
+    timerRunning = true;
+}
+
+void Ui_Resource_SaveLoadMotivationProgress::OnEnabled() {
+    Listen(playerResources->ValueChanged, &Ui_Resource_SaveLoadMotivationProgress::OnResourceChanged);
+    // A better mosque raises the limit and shortens the step without changing any amount.
+    Listen(baseUpgraded_EventSo->OnBaseUpgraded, &Ui_Resource_SaveLoadMotivationProgress::OnResourceChanged);
+}
+
 void Ui_Resource_SaveLoadMotivationProgress::OnFrame() {
-    if (isLoaded)
-        Regenerate();
-    else
+    if (isLoading)
         TakeOver();
+    else if (timerRunning)
+        Regenerate();
 }
 
 void Ui_Resource_SaveLoadMotivationProgress::OnPaused(bool paused) {
@@ -70,40 +88,44 @@ void Ui_Resource_SaveLoadMotivationProgress::OnPaused(bool paused) {
         TakeOver();
 }
 
+// Here and in Regenerate the keys are stored along with the points, so that not even a crash has a time paid twice.
 void Ui_Resource_SaveLoadMotivationProgress::TakeOver() {
-    if (isLoaded || !soCommand_BaseRegistry->GetBase(mosque))
+    if (!isLoading || !soCommand_BaseRegistry->GetBase(mosque))
         return;
-    isLoaded = true;
-    StopTimer();
+    const int roomBefore = Room();
     LoadProgress();
+    isLoading = false;
     ValidateTimerState();
+    if (Room() != roomBefore)
+        SaveProgress();
 }
 
 void Ui_Resource_SaveLoadMotivationProgress::HandOver() {
-    if (std::exchange(isLoaded, false))
-        SaveProgress();
+    SaveProgress();
+    isLoading = true;
 }
 
 void Ui_Resource_SaveLoadMotivationProgress::Regenerate() {
     ValidateTimerState();
-    if (Room() <= 0)
+    if (!timerRunning)
         return;
     runtimeTimer -= Time::Delta();
-    if (runtimeTimer <= 0)
-        Grant(1);
+    if (runtimeTimer > 0)
+        return;
+    playerResources->IncreaseAmount(motivationType, 1);
+    SaveProgress();
 }
 
-// The keys are stored along with the points, so that not even a crash has the same time paid again.
-void Ui_Resource_SaveLoadMotivationProgress::Grant(int points) {
-    playerResources->IncreaseAmount(motivationType, points);
-    SaveProgress();
+void Ui_Resource_SaveLoadMotivationProgress::OnResourceChanged() {
+    if (!isLoading)
+        ValidateTimerState();
 }
 
 void Ui_Resource_SaveLoadMotivationProgress::ValidateTimerState() {
     if (Room() <= 0)
         StopTimer();
-    else if (!IsWithinStep(runtimeTimer))
-        runtimeTimer = GetStep();
+    else if (!timerRunning || !IsWithinStep(runtimeTimer))
+        StartFreshTimer();
 }
 
 int Ui_Resource_SaveLoadMotivationProgress::Room() const {
@@ -111,6 +133,8 @@ int Ui_Resource_SaveLoadMotivationProgress::Room() const {
 }
 
 void Ui_Resource_SaveLoadMotivationProgress::SaveProgress() {
+    if (isLoading)
+        return;
     ValidateTimerState();
     if (Room() <= 0) {
         ClearProgressKeys();
@@ -122,6 +146,7 @@ void Ui_Resource_SaveLoadMotivationProgress::SaveProgress() {
 }
 
 void Ui_Resource_SaveLoadMotivationProgress::LoadProgress() {
+    StartFreshTimer();
     if (Room() <= 0 || !HasValidProgressKeys())
         return;
     const auto savedAt = TryLoadSavedTime();
@@ -135,5 +160,5 @@ void Ui_Resource_SaveLoadMotivationProgress::LoadProgress() {
     const MotivationCredit credit = CreditForTimeAway(remaining, secondsAway, GetStep(), Room());
     runtimeTimer = credit.secondsToNext;
     if (credit.points > 0)
-        Grant(credit.points);
+        playerResources->IncreaseAmount(motivationType, credit.points);
 }

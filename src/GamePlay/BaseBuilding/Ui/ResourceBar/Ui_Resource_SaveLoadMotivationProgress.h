@@ -2,6 +2,7 @@
 
 #include "Engine/Prelude.h"
 
+class BaseUpgraded_EventSo;
 class EnumSo_Base;
 class EnumSo_ResourceType;
 class PlayerResources_SO;
@@ -21,14 +22,16 @@ public:
     // The base that sets the limit and the step. Nothing is credited or saved before it stands.
     Ref<EnumSo_Base> mosque;
     Ref<SoCommand_BaseRegistry> soCommand_BaseRegistry;
+    Ref<BaseUpgraded_EventSo> baseUpgraded_EventSo;
 
     // Seconds to the next point; 0 while the timer is stopped.
     float GetRemainingTime() const;
     int GetMax() const;
     float GetStep() const;
-    void StopTimer() { runtimeTimer = 0; }
+    void StopTimer();
 
 protected:
+    void OnEnabled() override;
     void OnFrame() override;
     void OnPaused(bool paused) override;
     void OnDisabled() override { HandOver(); }
@@ -41,7 +44,8 @@ private:
     void SaveProgress();
 
     void Regenerate();
-    void Grant(int points);
+    void OnResourceChanged();
+    void StartFreshTimer();
     // Stops the timer at the limit; below it, starts a full step unless one is under way.
     void ValidateTimerState();
     bool IsWithinStep(float seconds) const { return seconds > 0 && seconds <= GetStep(); }
@@ -49,5 +53,7 @@ private:
     int Room() const;
 
     float runtimeTimer = 0;
-    bool isLoaded = false;
+    bool timerRunning = false;
+    // While the progress lies in the saved keys and not in the timer.
+    bool isLoading = true;
 };

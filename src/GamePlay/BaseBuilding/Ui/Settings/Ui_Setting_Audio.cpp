@@ -11,17 +11,11 @@ DESCRIBE(Ui_Setting_Audio, Component) {
     OPERATIONS(Open, TogglePanel, Close);
 }
 
-void Ui_Setting_Audio::OnEnabled() {
-    Listen(slider_SFX->ValueChanged, &Ui_Setting_Audio::OnSfxVolumeChanged);
-    Listen(toggle_SFX->ValueChanged, &Ui_Setting_Audio::OnSfxEnabledChanged);
-    Listen(slider_Music->ValueChanged, &Ui_Setting_Audio::OnMusicVolumeChanged);
-    Listen(toggle_Music->ValueChanged, &Ui_Setting_Audio::OnMusicEnabledChanged);
-}
-
 void Ui_Setting_Audio::Open() {
     if (!soCommand_Player->Allowed_OpenProfilePanel)
         return;
     soCommand_SetAudioMixer->LoadAndApply();
+    BindListeners();
     RefreshUi();
     panelRoot->SetActive(true);
 }
@@ -37,6 +31,25 @@ void Ui_Setting_Audio::TogglePanel() {
 
 void Ui_Setting_Audio::Close() {
     panelRoot->SetActive(false);
+}
+
+void Ui_Setting_Audio::BindListeners() {
+    if (std::exchange(listenersBound, true))
+        return;
+    slider_SFX->ValueChanged.Add(this, &Ui_Setting_Audio::OnSfxVolumeChanged);
+    toggle_SFX->ValueChanged.Add(this, &Ui_Setting_Audio::OnSfxEnabledChanged);
+    slider_Music->ValueChanged.Add(this, &Ui_Setting_Audio::OnMusicVolumeChanged);
+    toggle_Music->ValueChanged.Add(this, &Ui_Setting_Audio::OnMusicEnabledChanged);
+}
+
+void Ui_Setting_Audio::UnbindListeners() {
+    listenersBound = false;
+    for (const auto& slider : {slider_SFX, slider_Music})
+        if (slider)
+            slider->ValueChanged.RemoveAll(this);
+    for (const auto& toggle : {toggle_SFX, toggle_Music})
+        if (toggle)
+            toggle->ValueChanged.RemoveAll(this);
 }
 
 void Ui_Setting_Audio::RefreshUi() {

@@ -23,13 +23,17 @@ public:
     void Close();
 
 protected:
-    void OnEnabled() override;
+    void OnDisabled() override { UnbindListeners(); }
 
 private:
+    void BindListeners();
+    void UnbindListeners();
     void RefreshUi();
     void RefreshSliderInteractable();
     void OnSfxVolumeChanged(float volume);
     void OnMusicVolumeChanged(float volume);
     void OnSfxEnabledChanged(bool isOn);
     void OnMusicEnabledChanged(bool isOn);
+
+    bool listenersBound = false;
 };

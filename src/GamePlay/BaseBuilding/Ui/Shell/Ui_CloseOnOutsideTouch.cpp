@@ -15,12 +15,19 @@ DESCRIBE(Ui_CloseOnOutsideTouch_OwnMark, Ui_CloseOnOutsideTouch_) {
 }
 
 void Ui_CloseOnOutsideTouch_::OnFrame() {
-    const auto& touch = Input::PrimaryTouch();
-    if (!touch.pressedThisFrame || !soCommand_Player->Allowed_ClosePanelOutSideClick)
-        return;
-    if (IsInsideManualRects(touch.position) || IsTouchOnMark(touch.position))
-        return;
+    if (const auto touch = NewTouchOutside(); touch && !IsTouchOnAnyMark(*touch))
+        Close();
+}
 
+std::optional<Vec2> Ui_CloseOnOutsideTouch_::NewTouchOutside() const {
+    const auto& touch = Input::PrimaryTouch();
+    if (!touch.pressedThisFrame || !soCommand_Player->Allowed_ClosePanelOutSideClick ||
+        IsInsideManualRects(touch.position))
+        return std::nullopt;
+    return touch.position;
+}
+
+void Ui_CloseOnOutsideTouch_::Close() {
     vantorEvent.Invoke();
     for (const auto& target : targetObject)
         if (target)
@@ -33,7 +40,7 @@ bool Ui_CloseOnOutsideTouch_::IsInsideManualRects(Vec2 screenPoint) const {
     });
 }
 
-bool Ui_CloseOnOutsideTouch_::IsTouchOnMark(Vec2 screenPoint) const {
+bool Ui_CloseOnOutsideTouch_::IsTouchOnAnyMark(Vec2 screenPoint) {
     return std::ranges::any_of(Scene::FindAll<Mark>(), [&](const auto& mark) { return mark->Covers(screenPoint); });
 }
 
@@ -42,6 +49,11 @@ void Ui_CloseOnOutsideTouch_OwnMark::OnCreated() {
         ownMark = Owner().GetComponentInParent<Mark>();
 }
 
-bool Ui_CloseOnOutsideTouch_OwnMark::IsTouchOnMark(Vec2 screenPoint) const {
+void Ui_CloseOnOutsideTouch_OwnMark::OnFrame() {
+    if (const auto touch = NewTouchOutside(); touch && !IsTouchOnOwnMark(*touch))
+        Close();
+}
+
+bool Ui_CloseOnOutsideTouch_OwnMark::IsTouchOnOwnMark(Vec2 screenPoint) const {
     return ownMark && ownMark->Covers(screenPoint);
 }

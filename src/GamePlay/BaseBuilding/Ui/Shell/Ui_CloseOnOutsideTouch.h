@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Prelude.h"
 
 class Mark;
@@ -17,10 +19,14 @@ public:
 
 protected:
     void OnFrame() override;
-    virtual bool IsTouchOnMark(Vec2 screenPoint) const;
+
+    // Where a touch that may close panels began in this frame, unless that is inside its own rectangles.
+    std::optional<Vec2> NewTouchOutside() const;
+    void Close();
 
 private:
     bool IsInsideManualRects(Vec2 screenPoint) const;
+    static bool IsTouchOnAnyMark(Vec2 screenPoint);
 };
 
 // The same, but of all marks only its own counts as inside.
@@ -31,5 +37,8 @@ public:
 
 protected:
     void OnCreated() override;
-    bool IsTouchOnMark(Vec2 screenPoint) const override;
+    void OnFrame() override;
+
+private:
+    bool IsTouchOnOwnMark(Vec2 screenPoint) const;
 };

@@ -1,21 +1,19 @@
 #include "GamePlay/BaseBuilding/Ui/Widgets/SavedSwitch.h"
 
 #include "DataAssets/Shared/SoCommand/SoCommand_PlayerPrefs.h"
+#include "Engine/Assets/Describe.h"
 
-namespace {
-
-std::string SaveKey(std::string_view key) {
-    return "activeeState" + std::string(key);
+DESCRIBE(SavedSwitch, Component) {
+    FIELDS(key, soCommand_PlayerPrefs);
 }
 
-} // namespace
-
-std::optional<bool> SavedSwitch::Load(SoCommand_PlayerPrefs& prefs, std::string_view key) {
-    if (!prefs.HasKey(SaveKey(key)))
+std::optional<bool> SavedSwitch::Load() const {
+    if (!soCommand_PlayerPrefs || !soCommand_PlayerPrefs->HasKey(saveKey))
         return std::nullopt;
-    return prefs.LoadString(SaveKey(key)) == "true";
+    return soCommand_PlayerPrefs->LoadString(saveKey) == "true";
 }
 
-void SavedSwitch::Save(SoCommand_PlayerPrefs& prefs, std::string_view key, bool isOn) {
-    prefs.Save(SaveKey(key), std::string(isOn ? "true" : "false"));
+void SavedSwitch::Save(bool isOn) {
+    if (soCommand_PlayerPrefs)
+        soCommand_PlayerPrefs->Save(saveKey, std::string(isOn ? "true" : "false"));
 }

@@ -1,12 +1,10 @@
 #include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ActivenessState.h"
 
-#include "DataAssets/Shared/SoCommand/SoCommand_PlayerPrefs.h"
 #include "Engine/Assets/Describe.h"
-#include "GamePlay/BaseBuilding/Ui/Widgets/SavedSwitch.h"
 #include "GamePlay/Shared/Tutorial/GeneralManager_Tutorial.h"
 
-DESCRIBE(Ui_ActivenessState, Component) {
-    FIELDS(key, soCommand_PlayerPrefs, targetObject);
+DESCRIBE(Ui_ActivenessState, SavedSwitch) {
+    FIELDS(targetObject);
     OPERATIONS(Activeness);
 }
 
@@ -21,7 +19,7 @@ void Ui_ActivenessState::OnFirstFrame() {
 }
 
 void Ui_ActivenessState::Activeness(bool state) {
-    SavedSwitch::Save(*soCommand_PlayerPrefs, key, state);
+    Save(state);
     showState();
 }
 
@@ -29,5 +27,5 @@ void Ui_ActivenessState::showState() {
     const auto tutorial = Scene::Find<GeneralManager_Tutorial>();
     if (!tutorial || !tutorial->IsRunning())
         return Log::Info("tutorial is over the{} Is active.", Owner().name);
-    targetObject->SetActive(SavedSwitch::Load(*soCommand_PlayerPrefs, key).value_or(false));
+    targetObject->SetActive(Load().value_or(false));
 }

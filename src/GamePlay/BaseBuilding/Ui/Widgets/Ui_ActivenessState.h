@@ -1,15 +1,10 @@
 #pragma once
 
-#include "Engine/Prelude.h"
-
-class SoCommand_PlayerPrefs;
+#include "GamePlay/BaseBuilding/Ui/Widgets/SavedSwitch.h"
 
 // Hides a part of the interface until the tutorial switches it on. Once the tutorial is over it leaves it alone.
-class Ui_ActivenessState : public Component {
+class Ui_ActivenessState : public SavedSwitch {
 public:
-    // Part of a save key: unique, and never to be changed.
-    std::string key;
-    Ref<SoCommand_PlayerPrefs> soCommand_PlayerPrefs;
     Ref<GameObject> targetObject;
 
     void Activeness(bool state);
@@ -20,6 +15,4 @@ protected:
 
 private:
     void showState();
-
-    bool isStarted = false;
 };

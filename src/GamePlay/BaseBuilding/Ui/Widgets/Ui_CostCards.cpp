@@ -29,8 +29,8 @@ void Ui_CostCards::Initialize(const std::string& text, const Ref<Sprite>& sprite
 void Ui_CostCards::PlayEnoughState(bool hasEnough) {
     if (!animator || !animator->IsActiveAndEnabled())
         return;
-    animator->SetBool("HasEnough", hasEnough);
-    animator->Play(hasEnough ? "Enough" : "NotEnough");
+    animator->SetBool(HasEnoughParam, hasEnough);
+    animator->Play(hasEnough ? EnoughState : NotEnoughState);
 }
 
 void Ui_CostCards::Show(const std::string& text, const Ref<Sprite>& sprite) {

@@ -12,6 +12,10 @@ class Ui_ProducerSelector;
 // An amount of one resource, with a look for having enough of it and one for falling short.
 class Ui_CostCards : public Component {
 public:
+    static constexpr std::string_view HasEnoughParam = "HasEnough";
+    static constexpr std::string_view EnoughState = "Enough";
+    static constexpr std::string_view NotEnoughState = "NotEnough";
+
     // Optional: takes the player to whoever makes the resource.
     Ref<Ui_ProducerSelector> ui_ProducerSelector;
     Ref<Image> imager_Resource;
