@@ -1,11 +1,19 @@
+#include <regex>
+
 #include <gtest/gtest.h>
 
 #include "DataAssets/BaseBuilding/Item/ItemInventory_So.h"
 #include "DataAssets/Shared/EnumSo/EnumSo.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Ui/Text.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
+#include "GamePlay/BaseBuilding/Base/Base_Mosque_MotivationController.h"
 #include "GamePlay/BaseBuilding/Base/Base_Storeroom_InventoryManagement.h"
+#include "GamePlay/BaseBuilding/Base/Base_Upgrade.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Simple.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/SingleFarm_ResourceMaker.h"
 #include "GamePlay/BaseBuilding/Base/Structure_SaveLoadForBase.h"
 #include "GamePlay/BaseBuilding/Item/Item_DataContainer.h"
 #include "playtest/Playtest.h"
@@ -92,6 +100,38 @@ TEST_F(BasesAndItems, TheStoreroomCanHoldEveryUpgradesPriceByThen) {
             if (Shared<PlayerResources_SO>()->IsKeptInStoreroom(line.enumSo_ResourceType))
                 units += line.Amount;
         EXPECT_LE(units, CapacityFor(level)) << level->Owner().name;
+    }
+}
+
+// The one number by which a level of this base is better than the last; 0 where there is none.
+int FigureOf(const Level& level) {
+    if (const auto mosque = level->GetComponent<Base_Mosque_MotivationController>())
+        return mosque->MaxAmount;
+    if (const auto storeroom = level->GetComponent<Base_Storeroom_InventoryManagement>())
+        return storeroom->MaxAmount;
+    if (const auto garage = level->GetComponent<Base_ResourceMaker_Garage>())
+        return static_cast<int>(garage->cars.size());
+    if (const auto workshop = level->GetComponent<Base_ResourceMaker_Simple>())
+        return static_cast<int>(workshop->slotConfigs.size());
+    return static_cast<int>(level->Owner().GetComponentsInChildren<SingleFarm_ResourceMaker>().size());
+}
+
+TEST_F(BasesAndItems, ADescriptionQuotesTheFiguresThatTheLevelsHave) {
+    const std::regex number("[0-9]+");
+    for (const Level& level : levels) {
+        SCOPED_TRACE(level->Owner().name);
+        const auto description = level->GetComponent<Base_Upgrade>()->upgradePanelDescription_Prefab;
+        const std::string& text = description->Child("Benefit")->GetComponent<Text>()->text;
+        std::vector<int> quoted;
+        for (std::sregex_iterator match(text.begin(), text.end(), number), end; match != end; ++match)
+            quoted.push_back(std::stoi(match->str()));
+
+        const int now = FigureOf(level);
+        const int next = level->NextBasePrefab ? FigureOf(level->NextBasePrefab) : now;
+        if (quoted.empty())
+            EXPECT_TRUE(level->BaseLevel == 0 || next == now) << "does not say " << next;
+        else
+            EXPECT_EQ(quoted, (quoted.size() == 1 ? std::vector{next} : std::vector{now, next}));
     }
 }
 
