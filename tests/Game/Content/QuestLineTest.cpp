@@ -55,6 +55,9 @@ TEST_F(QuestLine, IsATreeWithNothingEmptyAndNothingTwice) {
     for (const auto& task : tasks) {
         EXPECT_TRUE(task->TaskId == task->name && names.insert(task->name).second) << task->name;
         EXPECT_FALSE(task->Title.empty() || task->Reward.Reward_ResourceTyeAndAmounts.empty()) << task->name;
+        // The go-to button ends on the last target, also when only the others are still open.
+        if (const auto upgrade = task.As<UpgradeBaseTask>())
+            EXPECT_EQ(upgrade->GetRequiredCount(), 1) << task->name;
     }
 }
 

@@ -27,6 +27,13 @@ TEST_F(TaskPanel, FewStepsAreBoxesAndManyAreABar) {
     EXPECT_EQ(ShownBelow("Trial_Words", "Bar"), 1);
     EXPECT_EQ(ShownBelow("Trial_Spend", "Progress") + ShownBelow("Trial_Spend", "PictureBox"), 0);
     game.Run(R"(expect text Trial_Collect/Face/Heading/Details/Progress/Steps "3 / 5")");
+
+    for (const auto [total, boxes] : {std::pair{8, 8}, {9, 0}}) {
+        Trial("Collect")->ProgressModule.TotalSteps = total;
+        game.Frames(2);
+        EXPECT_EQ(ShownBelow("Trial_Collect", "TaskSegment"), boxes);
+        EXPECT_EQ(ShownBelow("Trial_Collect", "Bar"), boxes == 0);
+    }
 }
 
 TEST_F(TaskPanel, AnUnaffordableOrUnfinishedCardDoesNothing) {
@@ -94,7 +101,7 @@ TEST_F(TaskPanel, ATaskThatRunsOutOnScreenMakesWayForTheNext) {
     game.Away(2 * 3600 - 3);
     ShowPage();
     game.Run(R"(
-        expect text TimeLeft "02s"
+        expect text TimeLeft "02 ثانیه"
         until Trial_Gift
         expect hidden Trial_Event
     )");

@@ -18,8 +18,8 @@ void Manager_PlayersTask::OnEnabled() {
     Listen(playerResources_SO->AmountIncreased, [quests](const Ref<EnumSo_ResourceType>& kind, int amount) {
         quests->ResourceAmountIncreased(kind, amount);
     });
-    Listen(baseUpgraded_EventSo->OnBaseUpgraded, [quests] { quests->UpgradeBase(); });
-    Listen(itemCollectionPurchased_EventSo->OnPurchased, [quests] { quests->EventTask(); });
+    Listen(baseUpgraded_EventSo->OnBaseUpgraded, &Manager_PlayersTask::OnBaseUpgraded);
+    Listen(itemCollectionPurchased_EventSo->OnPurchased, &Manager_PlayersTask::OnItemCollectionPurchased);
 }
 
 void Manager_PlayersTask::OnFirstFrame() {
@@ -35,4 +35,12 @@ void Manager_PlayersTask::OnPaused(bool paused) {
 
 void Manager_PlayersTask::OnQuit() {
     soCommand_PlayersTask->SaveProgression();
+}
+
+void Manager_PlayersTask::OnBaseUpgraded() {
+    soCommand_PlayersTask->UpgradeBase();
+}
+
+void Manager_PlayersTask::OnItemCollectionPurchased() {
+    soCommand_PlayersTask->EventTask();
 }

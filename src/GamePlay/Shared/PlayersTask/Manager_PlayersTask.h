@@ -23,4 +23,8 @@ protected:
     void OnFirstFrame() override;
     void OnPaused(bool paused) override;
     void OnQuit() override;
+
+private:
+    void OnBaseUpgraded();
+    void OnItemCollectionPurchased();
 };

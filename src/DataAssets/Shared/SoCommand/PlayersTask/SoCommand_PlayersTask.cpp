@@ -71,13 +71,13 @@ void SoCommand_PlayersTask::AddTask(const ActiveTaskContext& context) {
     if (!context.small)
         allPlayersTasks->AllSideTasks.push_back(context.task);
     activeTaskContexts.push_back(context);
-    context.task->TimeModule.StartTimer();
 }
 
 void SoCommand_PlayersTask::StartTask(const ActiveTaskContext& context) {
     context.task->Reset();
     AddTask(context);
     EventSo_TaskStarted->Raise(context.task);
+    context.task->TimeModule.StartTimer();
 }
 
 // Of this big alone: in another one's small, the tasks that are missing have been claimed.
@@ -179,6 +179,8 @@ void SoCommand_PlayersTask::WonWordGame() {
 }
 
 void SoCommand_PlayersTask::AddStep(const Ref<BaseTask>& task) {
+    if (!task->ProgressModule.HasProgress)
+        return;
     task->ProgressModule.AddStep();
     if (task->ProgressModule.IsCompleted())
         CompleteTask(task);
@@ -243,8 +245,9 @@ void SoCommand_PlayersTask::DestroyTaskHandler(const Ref<GameObject>& taskCard, 
     LeaveBunch(baseTask);
     std::erase(allPlayersTasks->AllTasks, baseTask);
     std::erase(allPlayersTasks->AllSideTasks, baseTask);
-    if (taskType == E_TaskType::Daily && allPlayersTasks->ActiveDaily == baseTask) {
-        allPlayersTasks->ActiveDaily = nullptr;
+    if (taskType == E_TaskType::Daily) {
+        if (allPlayersTasks->ActiveDaily == baseTask)
+            allPlayersTasks->ActiveDaily = nullptr;
         ClearSavedActiveDaily();
     }
     baseTask->Reset();

@@ -113,6 +113,7 @@ void SoCommand_PlayersTask::RestoreCurrentSmall(const BigContext& bigContext, co
         else
             task->Reset();
         AddTask({task, small, bigContext});
+        task->TimeModule.StartTimer();
     }
 }
 
@@ -128,6 +129,7 @@ void SoCommand_PlayersTask::RestoreSide(const ActiveSideSaveEntry& entry) {
         return;
     task->RestoreState(entry.state == 1, entry.completedSteps);
     AddTask({task, nullptr, std::make_shared<ActiveBigContext>(ActiveBigContext{owner})});
+    task->TimeModule.StartTimer();
 }
 
 void SoCommand_PlayersTask::RestoreGrantedItems() const {

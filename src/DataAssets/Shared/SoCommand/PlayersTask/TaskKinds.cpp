@@ -18,7 +18,10 @@ DESCRIBE(EventTask, BaseTask) {
     FIELDS(ItemInventories);
 }
 
-DESCRIBE(FindWordsTask, BaseTask) {}
+DESCRIBE(FindWordsTask, BaseTask) {
+    OPERATIONS(OnWordFound);
+}
+
 DESCRIBE(PlayWordLevelsTask, BaseTask) {}
 DESCRIBE(SpendResourceTask, BaseTask) {}
 

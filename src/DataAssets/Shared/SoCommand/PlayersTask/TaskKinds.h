@@ -53,7 +53,13 @@ protected:
 };
 
 // A step for each word found.
-class FindWordsTask : public WordGameTask {};
+class FindWordsTask : public WordGameTask {
+public:
+    // A tally of its own, apart from the steps.
+    int currentCount = 0;
+
+    void OnWordFound() { ++currentCount; }
+};
 
 // A step for each level won.
 class PlayWordLevelsTask : public WordGameTask {};

@@ -10,15 +10,17 @@ DESCRIBE(Ui_TaskCard_Progressbar, Component) {
 }
 
 void Ui_TaskCard_Progressbar::Show() {
-    const bool isShown = HasStepsToShow() && !IsTaskFinished();
-    progressBarRoot->SetActive(isShown);
-    if (!isShown)
+    if (hasHiddenOnDone)
+        return;
+    hasHiddenOnDone = IsTaskFinished();
+    progressBarRoot->SetActive(HasStepsToShow() && !hasHiddenOnDone);
+    if (!progressBarRoot->IsActive())
         return;
     const TaskProgressModule& progress = baseTask->ProgressModule;
     if (progress.TotalSteps != builtForTotalSteps)
-        BuildFor(progress.TotalSteps);
+        ChooseMode(progress.TotalSteps);
     if (const int steps = std::clamp(progress.CompletedSteps, 0, progress.TotalSteps); steps != shownSteps)
-        ShowSteps(steps);
+        ShowSteps(steps, progress.TotalSteps);
 }
 
 // A single upgrade has no steps worth showing.
@@ -27,30 +29,40 @@ bool Ui_TaskCard_Progressbar::HasStepsToShow() const {
     return progress.HasProgress && progress.TotalSteps > (baseTask.As<UpgradeBaseTask>() ? 1 : 0);
 }
 
-void Ui_TaskCard_Progressbar::BuildFor(int totalSteps) {
-    const bool usesSegments = totalSteps <= MaxSegmentCount;
-    segmentsPanel->SetActive(usesSegments);
-    sliderPanel->SetActive(!usesSegments);
+void Ui_TaskCard_Progressbar::ChooseMode(int totalSteps) {
+    usingSegmentsMode = totalSteps <= MaxSegmentCount;
+    segmentsPanel->SetActive(usingSegmentsMode);
+    sliderPanel->SetActive(!usingSegmentsMode);
     slider->SetInteractable(false);
+    DestroySegments();
+    if (usingSegmentsMode && segmentsRoot && segmentPrefab)
+        BuildSegments(totalSteps);
     builtForTotalSteps = totalSteps;
     shownSteps = -1;
-
-    segmentFills.clear();
-    if (!segmentsRoot || !segmentPrefab)
-        return;
-    segmentsRoot->DestroyChildren();
-    while (usesSegments && std::ssize(segmentFills) < totalSteps) {
-        const Ref<GameObject> box = Instantiate(segmentPrefab, segmentsRoot);
-        const Ref<GameObject> fill = box->Child(SegmentFillChildName);
-        segmentFills.push_back(fill ? fill : box->Child(0));
-    }
 }
 
-void Ui_TaskCard_Progressbar::ShowSteps(int completedSteps) {
+void Ui_TaskCard_Progressbar::BuildSegments(int totalSteps) {
+    if (!std::exchange(clearedPrefabSamples, true))
+        segmentsRoot->DestroyChildren();
+    for (int step = 0; step < totalSteps; ++step)
+        spawnedSegments.push_back(Instantiate(segmentPrefab, segmentsRoot));
+}
+
+void Ui_TaskCard_Progressbar::DestroySegments() {
+    for (const Ref<GameObject>& box : std::exchange(spawnedSegments, {}))
+        ::Destroy(box);
+}
+
+void Ui_TaskCard_Progressbar::ShowSteps(int completedSteps, int totalSteps) {
     shownSteps = completedSteps;
-    text_Progress->SetText(fmt::format("{} / {}", completedSteps, builtForTotalSteps));
-    for (int index = 0; index < std::ssize(segmentFills); ++index)
-        segmentFills[index]->SetActive(index < completedSteps);
-    const float share = static_cast<float>(completedSteps) / static_cast<float>(builtForTotalSteps);
-    slider->SetValue(std::lerp(slider->minValue, slider->maxValue, share));
+    text_Progress->SetText(fmt::format("{} / {}", completedSteps, totalSteps));
+    if (!usingSegmentsMode) {
+        const float share = static_cast<float>(completedSteps) / static_cast<float>(totalSteps);
+        return slider->SetValue(std::lerp(slider->minValue, slider->maxValue, share));
+    }
+    for (int index = 0; index < std::ssize(spawnedSegments); ++index) {
+        const GameObject& box = *spawnedSegments[index];
+        const Ref<GameObject> fill = box.Child(SegmentFillChildName);
+        (fill ? fill : box.Child(0))->SetActive(index < completedSteps);
+    }
 }

@@ -14,7 +14,7 @@ public:
 
     Ref<GameObject> progressBarRoot;
     Ref<GameObject> segmentsPanel;
-    // Its children are replaced by the boxes.
+    // The children that it comes with are samples, which the boxes replace.
     Ref<GameObject> segmentsRoot;
     Ref<GameObject> segmentPrefab;
     Ref<GameObject> sliderPanel;
@@ -27,10 +27,15 @@ protected:
 
 private:
     bool HasStepsToShow() const;
-    void BuildFor(int totalSteps);
-    void ShowSteps(int completedSteps);
+    void ChooseMode(int totalSteps);
+    void BuildSegments(int totalSteps);
+    void DestroySegments();
+    void ShowSteps(int completedSteps, int totalSteps);
 
-    std::vector<Ref<GameObject>> segmentFills;
+    std::vector<Ref<GameObject>> spawnedSegments;
     int builtForTotalSteps = -1;
     int shownSteps = -1;
+    bool usingSegmentsMode = false;
+    bool clearedPrefabSamples = false;
+    bool hasHiddenOnDone = false;
 };

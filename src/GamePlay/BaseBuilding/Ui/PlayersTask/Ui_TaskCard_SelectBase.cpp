@@ -12,11 +12,14 @@ DESCRIBE(Ui_TaskCard_SelectBase, Component) {
 }
 
 void Ui_TaskCard_SelectBase::Button_SelectBase() {
+    if (!baseTask)
+        return Log::Error("Button_SelectBase: baseTask is NULL");
+    if (!soCommand_BaseRegistry)
+        return Log::Error("Button_SelectBase: soCommand_BaseRegistry is NULL");
     const Ref<UpgradeBaseTask> upgrade = baseTask.As<UpgradeBaseTask>();
-    if (!upgrade) {
-        Log::Error("Button_SelectBase: baseTask is {}", baseTask ? "not UpgradeBaseTask" : "NULL");
-        return;
-    }
+    if (!upgrade)
+        return Log::Error("Button_SelectBase: baseTask is not UpgradeBaseTask");
+
     for (const UpgradeTarget& target : upgrade->Targets) {
         const Ref<Base_DataContainer> base = soCommand_BaseRegistry->GetBase(target.EnumSo_Base);
         if (!base) {

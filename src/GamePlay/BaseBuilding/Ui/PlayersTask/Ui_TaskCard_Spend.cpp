@@ -15,13 +15,24 @@ void Ui_TaskCard_Spend::Show() {
     spendRoot->SetActive(AwaitsPayment());
     if (!AwaitsPayment())
         return;
+    Button_Reward->SetInteractable(false);
+    button_Spend->Owner().SetActive(true);
+    BuildCostCards();
+    ShowWhatIsAffordable();
+}
+
+void Ui_TaskCard_Spend::BuildCostCards() {
+    for (const auto& child : costCardParent->Children())
+        if (child.get() != &button_Spend->Owner())
+            child->Destroy();
     for (const SpendCost& cost : baseTask->SpendModule.GetEffectiveCosts()) {
+        const Ref<EnumSo_ResourceType>& kind = cost.enumSo_ResourceType;
+        if (!kind)
+            continue;
         const Ref<Ui_CostCards> card = Instantiate(prefab_CostCard, costCardParent);
-        card->Initialize(cost.SpendAmount, playerResources_SO->GetSprite(cost.enumSo_ResourceType),
-                         cost.enumSo_ResourceType);
+        card->Initialize(cost.SpendAmount, playerResources_SO->GetSprite(kind), kind);
         costCards.emplace_back(card, cost);
     }
-    ShowWhatIsAffordable();
 }
 
 void Ui_TaskCard_Spend::OnEnabled() {

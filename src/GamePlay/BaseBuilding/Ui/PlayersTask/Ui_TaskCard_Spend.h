@@ -25,6 +25,7 @@ protected:
 
 private:
     bool AwaitsPayment() const;
+    void BuildCostCards();
     void ShowWhatIsAffordable();
 
     std::vector<std::pair<Ref<Ui_CostCards>, SpendCost>> costCards;

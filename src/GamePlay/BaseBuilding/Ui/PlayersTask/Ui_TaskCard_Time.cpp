@@ -5,7 +5,7 @@
 #include "Engine/Ui/Text.h"
 
 DESCRIBE(Ui_TaskCard_Time, Component) {
-    FIELDS(soCommand_PlayersTask, Text_TimeRemining, timeRoot);
+    FIELDS(soCommand_PlayersTask, Text_TimeRemining, timeRoot, unitNames);
 }
 
 void Ui_TaskCard_Time::Show() {
@@ -15,7 +15,7 @@ void Ui_TaskCard_Time::Show() {
 
 void Ui_TaskCard_Time::OnFrame() {
     ShowCountdown();
-    if (baseTask->TimeModule.IsExpired())
+    if (baseTask->TimeModule.IsExpired() && !std::exchange(hasHandledExpire, true))
         soCommand_PlayersTask->DestroyTaskHandler(&Owner(), baseTask, baseTask->TaskType);
 }
 
@@ -27,5 +27,15 @@ void Ui_TaskCard_Time::ShowCountdown() {
         return;
     const auto remaining = std::chrono::floor<std::chrono::seconds>(timer.RemainingTime());
     if (std::exchange(shownTime, remaining) != remaining)
-        Text_TimeRemining->SetText(timer.GetRemainingTimeFormatted());
+        Text_TimeRemining->SetText(WithUnitNames(timer.GetRemainingTimeFormatted()));
+}
+
+std::string Ui_TaskCard_Time::WithUnitNames(std::string_view countdown) const {
+    std::string text;
+    for (const char character : countdown) {
+        const std::string letter(1, character);
+        const auto unit = unitNames.find(letter);
+        text += unit != unitNames.end() ? " " + unit->second : letter;
+    }
+    return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "GamePlay/BaseBuilding/Ui/PlayersTask/Ui_TaskCard_Widget.h"
 
 class SoCommand_PlayersTask;
@@ -11,6 +13,8 @@ public:
     Ref<SoCommand_PlayersTask> soCommand_PlayersTask;
     Ref<Text> Text_TimeRemining;
     Ref<GameObject> timeRoot;
+    // What stands in the countdown for its letters d, h, m and s. A letter without an entry stays.
+    std::map<std::string, std::string> unitNames;
 
 protected:
     void Show() override;
@@ -18,6 +22,8 @@ protected:
 
 private:
     void ShowCountdown();
+    std::string WithUnitNames(std::string_view countdown) const;
 
     std::chrono::seconds shownTime{-1};
+    bool hasHandledExpire = false;
 };
