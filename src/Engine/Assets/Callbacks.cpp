@@ -53,6 +53,11 @@ Callbacks::Call ReadCall(const Node& node, const Reader& reader) {
 
 } // namespace
 
+Callbacks::Callbacks() = default;
+Callbacks::Callbacks(const Callbacks&) = default;
+Callbacks& Callbacks::operator=(const Callbacks&) = default;
+Callbacks::~Callbacks() = default;
+
 void Callbacks::Invoke() const {
     for (const Call& call : calls)
         if (call.target)

@@ -23,6 +23,12 @@ struct Callbacks {
 
     std::vector<Call> calls;
 
+    // Out of line: nearly every source file holds a list, and these are slow to compile.
+    Callbacks();
+    Callbacks(const Callbacks&);
+    Callbacks& operator=(const Callbacks&);
+    ~Callbacks();
+
     // Runs the calls in order, skipping those whose target is gone.
     void Invoke() const;
 };

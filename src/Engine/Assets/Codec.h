@@ -66,7 +66,7 @@ template <class T>
 struct Codec<T> : PlainCodec<T> {
     static void Read(const Node& node, T& value, const Reader&) {
         if (!boost::describe::enum_from_string(node.Text().c_str(), value))
-            node.Fail(fmt::format("'{}' is not one of the choices", node.Text()));
+            node.Fail("'" + node.Text() + "' is not one of the choices");
     }
 };
 

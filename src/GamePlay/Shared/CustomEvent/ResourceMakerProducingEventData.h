@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <fmt/format.h>
-
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/Ref.h"
 
@@ -22,20 +20,9 @@ struct ResourceMakerProducingEventData {
 // A key names a slot only within its own base. Indices count from 0.
 namespace ResourceMakerEventSlotKeys {
 
-inline std::string ForSimpleSlot(std::size_t slot) {
-    return fmt::format("Simple_{}", slot);
-}
-
-inline std::string ForFarmSlot(std::size_t plot) {
-    return fmt::format("Farm_{}", plot);
-}
-
-inline std::string ForPenSlot(std::size_t pen, std::size_t slot) {
-    return fmt::format("Pen_{}_Slot_{}", pen, slot);
-}
-
-inline std::string ForGarageSlot(std::size_t car, std::size_t slot) {
-    return fmt::format("Garage_Car_{}_Slot_{}", car, slot);
-}
+std::string ForSimpleSlot(std::size_t slot);
+std::string ForFarmSlot(std::size_t plot);
+std::string ForPenSlot(std::size_t pen, std::size_t slot);
+std::string ForGarageSlot(std::size_t car, std::size_t slot);
 
 } // namespace ResourceMakerEventSlotKeys
