@@ -38,6 +38,16 @@ TEST_P(LoadingScreenTest, HoldsTimeAndTouchesThenAnnouncesTheSceneOnce) {
     EXPECT_EQ(announced, "BareWithButton at scale 1; ");
 }
 
+TEST_P(LoadingScreenTest, TakesTheSecondTapOfADoubleTap) {
+    scenes.LoadScene("BareWithButton", Slider);
+    ASSERT_TRUE(play.WaitFor([&] { return !announced.empty(); }));
+    const Ref<GameObject> covered = Scene::FindNamed("Covered");
+    const Vec2 place = play.PlaceOf("Covered");
+    scenes.LoadScene("Bare", GetParam());
+    play.Tap(place);
+    EXPECT_TRUE(covered->IsActive());
+}
+
 TEST_P(LoadingScreenTest, AMissingSceneLeavesTheOldOneRunning) {
     const Ref<GameObject> screen = scenes.LoadScene("Nowhere", GetParam());
     ASSERT_TRUE(play.WaitFor([&] { return !screen; }));

@@ -30,16 +30,14 @@ std::string PlayerResources_SO::GetDisplayName(const Kind& kind) const {
 }
 
 std::vector<PlayerResources_SO::Kind> PlayerResources_SO::GetAllEnumSo() const {
-    std::vector<Kind> kinds;
-    for (const resource& row : AllResources)
-        kinds.push_back(row.ResourceType);
+    std::vector<Kind> kinds(AllResources.size());
+    std::ranges::transform(AllResources, kinds.begin(), &resource::ResourceType);
     return kinds;
 }
 
 std::vector<E_ResourceCategory> PlayerResources_SO::GetAllCategory() const {
-    std::vector<E_ResourceCategory> categories;
-    for (const resource& row : AllResources)
-        categories.push_back(row.ResourceCategory);
+    std::vector<E_ResourceCategory> categories(AllResources.size());
+    std::ranges::transform(AllResources, categories.begin(), &resource::ResourceCategory);
     return categories;
 }
 

@@ -148,10 +148,12 @@ Task<> SoCommand_PlayerPrefs::Load_DialogueSettings() {
     std::vector<std::string> addresses;
     boost::split(addresses, saved, [](char letter) { return letter == '|'; });
     std::vector<Task<Dialogue>> loads;
+    loads.reserve(addresses.size());
     for (const std::string& address : addresses)
         loads.push_back(LoadDialogue(address));
 
     std::vector<Dialogue> dialogues;
+    dialogues.reserve(loads.size());
     for (const auto& load : loads)
         dialogues.push_back(co_await load);
     for (const Dialogue& dialogue : dialogues)

@@ -74,14 +74,15 @@ Routine Loading_LoadProcces::FillBar() {
 
 Routine Loading_LoadProcces::WaitForRegisteredTemplates() {
     std::vector<Task<Ref<GameObject>>> loads;
+    loads.reserve(adressableToLoadingIntegration->keys.size());
     for (const std::string& address : adressableToLoadingIntegration->keys)
         loads.push_back(Addressables::LoadTemplateAsync(address));
     for (const auto& load : loads) {
         try {
             if (const Ref<GameObject> loaded = co_await load)
                 Log::Info("IsDone{}", loaded->name);
-        } catch (const ContentError&) {
-            // Whoever registered it reports it; the rest of the scene is worth showing.
+        } catch (const ContentError& error) {
+            Log::Warning("The scene is shown without one of its templates: {}", error.what());
         }
     }
 }

@@ -45,7 +45,7 @@ bool SelectedWordCorrectness::TryHandleNewCorrectWord(const std::string& selecte
     if (match == remaining.end())
         return false;
 
-    const std::string word = *match;
+    const std::string word = std::move(*match);
     remaining.erase(match);
     eventSo_NewWordFound->Raise(word, static_cast<int>(level.AllExtraWord.size()), static_cast<int>(remaining.size()));
     TryPlay(soCommand_WinHandler->HasWin(level) ? playAudio_Win : playAudio_CorrectWord);
