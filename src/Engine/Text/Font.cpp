@@ -16,6 +16,30 @@ void Check(FT_Error error) {
         throw std::runtime_error(fmt::format("FreeType failed with error {}", error));
 }
 
+// The packaged Noto Sans Arabic sets the three dots of پ with the single one on top, which Persian never does. Dots
+// that stand so below the baseline are turned over.
+void PointDotsDown(FT_Outline& outline) {
+    const auto heightOf = [](std::span<const FT_Vector> contour) {
+        return std::ranges::max(contour, {}, &FT_Vector::y).y;
+    };
+    std::vector<std::span<FT_Vector>> dots;
+    for (int first = 0; const int last : std::span(outline.contours, outline.n_contours)) {
+        const std::span contour(outline.points + std::exchange(first, last + 1), outline.points + last + 1);
+        if (heightOf(contour) < 0)
+            dots.push_back(contour);
+    }
+    if (dots.size() != 3)
+        return;
+    std::ranges::sort(dots, {}, heightOf);
+    if (heightOf(dots[2]) - heightOf(dots[1]) <= heightOf(dots[1]) - heightOf(dots[0]))
+        return;
+
+    const FT_Pos topAndBottom = heightOf(dots[2]) + std::ranges::min(dots[0], {}, &FT_Vector::y).y;
+    for (const auto dot : dots)
+        for (FT_Vector& point : dot)
+            point.y = topAndBottom - point.y;
+}
+
 } // namespace
 
 struct Font::Libraries {
@@ -86,7 +110,9 @@ GlyphImage Font::Rasterise(std::uint32_t glyph, int pixelSize) const {
     FT_Face face = libraries->face.get();
     Check(FT_Set_Pixel_Sizes(face, 0, pixelSize));
     // Hinting would pull joined letters apart.
-    Check(FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP));
+    Check(FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP));
+    PointDotsDown(face->glyph->outline);
+    Check(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL));
 
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     GlyphImage image{.corner = {face->glyph->bitmap_left, face->glyph->bitmap_top},
