@@ -100,7 +100,7 @@ void SoCommand_PlayersTask::LeaveBunch(const Ref<BaseTask>& task) {
     const auto found = std::ranges::find(activeTaskContexts, task, &ActiveTaskContext::task);
     if (found == activeTaskContexts.end())
         return;
-    const ActiveTaskContext context = *found;
+    const ActiveTaskContext context = std::move(*found);
     activeTaskContexts.erase(found);
     if (context.small && !HasTasksLeft(context.bigContext))
         CompleteSmall(context.bigContext);
