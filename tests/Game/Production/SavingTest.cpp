@@ -7,8 +7,8 @@ namespace {
 
 class Saving : public ProductionTest {
 protected:
-    // Of a moment an hour into the game, and of one before it.
-    const std::int64_t later = game.clock.utcNow.AddSeconds(3600).ticks;
+    // Of a moment just after the village has opened, and of one before it.
+    const std::int64_t later = game.clock.utcNow.AddSeconds(12).ticks;
     const std::int64_t earlier = game.clock.utcNow.AddSeconds(-1).ticks;
 
     static std::string Slot(std::string_view good = "", bool producing = false, bool produced = false,
@@ -69,6 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Saving, EveryMaker,
                          testing::Values(Survivor{"Carpentry", 1, "WoodPlank", 1}, Survivor{"Farm", 1, "Wheat", 3},
                                          Survivor{"Pens", 1, "Egg", 1}, Survivor{"Garage", 2, "Stone", 3}),
                          [](const auto& info) { return info.param.base; });
+
+TEST_P(EveryMaker, WaitsNoLongerThanItsWholeTimeWhenTheClockIsSetBack) {
+    game.Run("away -40000000\naway 600");
+    EXPECT_TRUE(Running()->IsReady());
+}
 
 TEST_P(EveryMaker, SurvivesAPause) {
     game.Run("away 1\nwait 0.1");

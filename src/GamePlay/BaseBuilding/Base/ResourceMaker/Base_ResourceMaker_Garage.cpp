@@ -105,8 +105,10 @@ void Base_ResourceMaker_Garage::StartProduceResource(Car& car) {
 // The car's finish time decides for all its slots.
 void Base_ResourceMaker_Garage::Producing() {
     for (Car& car : cars) {
-        if (car.IsStartedToProduce)
+        if (car.IsStartedToProduce) {
+            car.LimitWait(TimeToProduce);
             car.UpdateProgress();
+        }
         if (car.IsProductionFinished())
             CompleteCarProduction(car);
     }

@@ -15,6 +15,13 @@ void Car::Run(float seconds, DateTime finishTimeUtc) {
     UpdateProgress();
 }
 
+void Car::LimitWait(float wholeSeconds) {
+    ::LimitWait(FinishTimeUtc, wholeSeconds);
+    for (const SlotConfig& slot : slotConfigs)
+        if (slot.CurrentProducingResource)
+            ::LimitWait(slot.CurrentProducingResource->FinishTimeUtc, wholeSeconds);
+}
+
 void Car::UpdateProgress() {
     CurrentProductionTime = std::max(0.0f, TotalProductionTime - RemainingProductionTime());
 }

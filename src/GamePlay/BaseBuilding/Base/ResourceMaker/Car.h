@@ -24,6 +24,8 @@ struct Car : Tracked {
     bool CanStart() const { return !IsInteractionLocked() && HasAnyAssignedResource(); }
 
     void Run(float seconds, DateTime finishTimeUtc);
+    // For the car and for its units.
+    void LimitWait(float wholeSeconds);
     void UpdateProgress();
 };
 BOOST_DESCRIBE_STRUCT(Car, (), (slotConfigs, IncreaseSlotPrice))

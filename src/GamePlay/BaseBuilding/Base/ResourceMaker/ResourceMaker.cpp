@@ -70,7 +70,8 @@ void ResourceMaker::AnnounceStart(const SlotConfig& slot) {
 // Backwards, so that a unit which a handler starts meanwhile waits for the next frame.
 void ResourceMaker::Producing() {
     for (std::size_t i = producingResources.size(); i-- > 0;) {
-        const ProducingResources& unit = *producingResources[i];
+        ProducingResources& unit = *producingResources[i];
+        LimitWait(unit.FinishTimeUtc, unit.FinalTime());
         if (!unit.IsFinished())
             continue;
         if (const Ref<SlotConfig> slot = SlotHolding(unit)) {

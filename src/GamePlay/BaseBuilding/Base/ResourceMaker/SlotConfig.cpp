@@ -14,6 +14,10 @@ int IndexOf(const SlotList& slots, const SlotConfig& slot) {
     return found == slots.end() ? -1 : static_cast<int>(found - slots.begin());
 }
 
+void LimitWait(DateTime& finishTimeUtc, float wholeSeconds) {
+    finishTimeUtc = std::min(finishTimeUtc, Time::UtcNow().AddSeconds(wholeSeconds));
+}
+
 float SecondsUntil(DateTime utc) {
     return std::max(0.0f, static_cast<float>(ToSeconds(utc - Time::UtcNow())));
 }

@@ -49,5 +49,8 @@ void AppendSlots(std::vector<Ref<SlotConfig>>& all, SlotList& slots);
 // The slot's position, or -1.
 int IndexOf(const SlotList& slots, const SlotConfig& slot);
 
+// Neither a clock that is set back nor a damaged save may leave more than the whole time to wait.
+void LimitWait(DateTime& finishTimeUtc, float wholeSeconds);
+
 // Never below zero.
 float SecondsUntil(DateTime utc);
