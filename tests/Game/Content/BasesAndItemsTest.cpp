@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseLevels.h"
 #include "DataAssets/BaseBuilding/Item/ItemInventory_So.h"
 #include "DataAssets/Shared/EnumSo/EnumSo.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
@@ -14,27 +15,17 @@
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Simple.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/SingleFarm_ResourceMaker.h"
-#include "GamePlay/BaseBuilding/Base/Structure_SaveLoadForBase.h"
 #include "GamePlay/BaseBuilding/Item/Item_DataContainer.h"
 #include "playtest/Playtest.h"
 
 namespace {
-
-using Level = Ref<Base_DataContainer>;
 
 class BasesAndItems : public testing::Test {
 protected:
     void SetUp() override {
         game.firstScene = "Empty";
         game.Game();
-        for (const auto& place :
-             Assets().FindScene("BaseBuilding 1")->GetComponentsInChildren<Structure_SaveLoadForBase>()) {
-            auto level = Assets().FindTemplate(place->baseReference.key)->GetComponent<Base_DataContainer>();
-            for (; level; level = level->NextBasePrefab) {
-                ASSERT_EQ(std::ranges::count(levels, level), 0) << level->DebugName() << " is reached twice";
-                levels.push_back(level);
-            }
-        }
+        levels = AllLevels();
         ASSERT_FALSE(levels.empty());
     }
 

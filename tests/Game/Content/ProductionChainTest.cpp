@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseLevels.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/SoCommand/PlayersTask/BaseTask.h"
 #include "Engine/Assets/AssetLibrary.h"
@@ -12,7 +13,6 @@
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/FarmSprites_So.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/SingleFarm_ResourceMaker.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/SinglePen_ResourceMaker.h"
-#include "GamePlay/BaseBuilding/Base/Structure_SaveLoadForBase.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -57,11 +57,7 @@ protected:
     void SetUp() override {
         game.firstScene = "Empty";
         game.Game();
-        for (const auto& place :
-             Assets().FindScene("BaseBuilding 1")->GetComponentsInChildren<Structure_SaveLoadForBase>())
-            for (Level level = Assets().FindTemplate(place->baseReference.key)->GetComponent<Base_DataContainer>();
-                 level && std::ranges::count(levels, level) == 0; level = level->NextBasePrefab)
-                levels.push_back(level);
+        levels = AllLevels();
         for (const auto& kind : Shared<PlayerResources_SO>()->GetAllEnumSo())
             if (Shared<PlayerResources_SO>()->IsKeptInStoreroom(kind))
                 goods.insert(kind->name);

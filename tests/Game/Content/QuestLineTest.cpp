@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseLevels.h"
 #include "DataAssets/BaseBuilding/Item/AllItemInventory_So.h"
 #include "DataAssets/BaseBuilding/Item/ItemInventory_So.h"
 #include "DataAssets/Shared/SoCommand/PlayersTask/AllPlayersTasks.h"
@@ -78,9 +79,8 @@ TEST_F(QuestLine, PutsEveryCollectionItemOnOffer) {
 class Village {
 public:
     Village() {
-        for (const char* level : {"Mosque_1", "Home1_1", "Home2_0", "Home3_0", "Home4_0", "Farm_1", "Storeroom_1",
-                                  "Carpentry_1", "Bakery_0", "Pens_0", "Garage_0", "Bridge_0", "Weaver_0"})
-            Place(Assets().FindTemplate(level)->GetComponent<Base_DataContainer>());
+        for (const Level& level : FirstLevels())
+            Place(level);
     }
 
     // Builds what it asks for. False while something that it needs is out of reach.
