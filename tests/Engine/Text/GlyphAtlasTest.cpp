@@ -16,6 +16,19 @@ struct GlyphAtlasTest : testing::Test {
     GlyphAtlas atlas;
 };
 
+TEST_F(GlyphAtlasTest, TheLetterPeEndsInOneDot) {
+    for (const std::u32string_view word : {U"پ", U"پپپ"}) {
+        for (const ShapedGlyph& glyph : font.Shape(word, 0, static_cast<int>(word.size()), true)) {
+            const GlyphImage image = font.Rasterise(glyph.id, 200);
+            int dots = 0;
+            const auto row = std::span(image.coverage).last(8 * image.size.x).first(image.size.x);
+            for (bool wasInked = false; const auto coverage : row)
+                dots += !std::exchange(wasInked, coverage > 0) && wasInked;
+            EXPECT_EQ(dots, 1);
+        }
+    }
+}
+
 TEST_F(GlyphAtlasTest, AZoomUsesAFewRastersAndNoneCoarserThanTheScreen) {
     for (float size = 20; size < 80; size += 0.25f) {
         const Raster raster = Raster::For(size);
