@@ -49,6 +49,17 @@ bool IsVillageFree() {
                                 [](const char* name) { return bool(Sight::FindShown(name)); });
 }
 
+bool LeaveWhatIsOpen(Playtest& game) {
+    for (const char* wayOut : {"LeaveWordGame", "ExitWordGame", "DeclineDeal", "Close"})
+        if (TapIfThere(game, wayOut))
+            return true;
+    // This one has no button: a pan closes it.
+    if (!Sight::FindVisible("ChoosePenHint") || Sight::FindVisible("Speech"))
+        return false;
+    game.Run("drag 540,1500 540,1300");
+    return true;
+}
+
 void OpenPage(Playtest& game, const std::string& page) {
     const auto isOpen = [&] { return static_cast<bool>(Sight::FindVisible(page + "PageView")); };
     Pursue(game, "open the page " + page, 5, isOpen, [&] {
@@ -130,19 +141,16 @@ bool SpellAWord(Playtest& game) {
 }
 
 void ReturnToVillage(Playtest& game) {
-    const auto step = [&] {
-        if (Sight::FindVisible("Speech") || IsInTutorial() || Sight::FindVisible("AcceptNotice")) {
+    Pursue(game, "get back to the village", 500, IsVillageFree, [&] {
+        if (IsInTutorial()) {
             FollowTheGuide(game);
-            return;
+        } else if (!LeaveWhatIsOpen(game)) {
+            // Outside the tutorial, the camera may have left the finger behind.
+            if (const Ref<GameObject> finger = Sight::FindShown("Fingertip"); finger && Sight::FindVisible("Speech"))
+                game.Reach(finger);
+            FollowTheGuide(game);
         }
-        for (const char* wayOut : {"LeaveWordGame", "ExitWordGame", "DeclineDeal", "Close"})
-            if (TapIfThere(game, wayOut))
-                return;
-        // It has no button: a pan closes it.
-        if (Sight::FindVisible("ChoosePenHint"))
-            game.Run("drag 540,1500 540,1300");
-    };
-    Pursue(game, "get back to the village", 500, IsVillageFree, step);
+    });
 }
 
 void ProvePlayable(Playtest& game) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Effort.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
 #include "Monkey.h"
 #include "Playable.h"
 #include "Saves.h"
@@ -44,6 +45,14 @@ TEST_P(RandomPlay, BreaksNothingAndLeavesTheGamePlayable) {
 INSTANTIATE_TEST_SUITE_P(Robustness, RandomPlay, testing::ValuesIn(allProgress),
                          [](const auto& test) { return std::string(NameOf(test.param)); });
 
+// The test player neither sends nor takes off a load that it has not chosen.
+void UnloadWaitingCars() {
+    for (const auto& garage : Scene::FindAll<Base_ResourceMaker_Garage>())
+        for (Car& car : garage->cars)
+            if (car.CanStart())
+                std::ranges::for_each(car.slotConfigs, &SlotConfig::Clear);
+}
+
 // The test player has to take the story on from whatever the monkey leaves.
 TEST(RandomPlayInTheStory, NeverKeepsItFromGoingOn) {
     constexpr std::array bigs{"Big_FreshBread", "Big_Minaret",       "Big_AcrossTheRiver", "Big_TurquoiseDome",
@@ -57,6 +66,7 @@ TEST(RandomPlayInTheStory, NeverKeepsItFromGoingOn) {
         ASSERT_NO_THROW({
             monkey.Play(Effort::Choose(2000, 8000));
             ReturnToVillage(game);
+            UnloadWaitingCars();
             // Its first visit is at noon, so that no day ends under its hands.
             game.Restart(ToSeconds(game.clock.utcNow.Date().AddSeconds(36 * 3600) - game.clock.utcNow));
             TestPlayer(game).PlayUntil(big);
