@@ -42,6 +42,19 @@ bool AnswersTouches(const GameObject& object) {
            object.Peek<HoverHandler>() || object.Peek<Collider>();
 }
 
+bool CanBeDragged(const GameObject& object) {
+    return object.Peek<DragHandler>() != nullptr;
+}
+
+std::vector<Ref<GameObject>> ObjectsWhere(bool (*test)(const GameObject&)) {
+    std::vector<Ref<GameObject>> objects;
+    Scene::Root().ForEach([&](GameObject& object) {
+        if (test(object))
+            objects.emplace_back(&object);
+    });
+    return objects;
+}
+
 } // namespace
 
 void Monkey::Play(int frames) {
@@ -59,9 +72,9 @@ void Monkey::Play(int frames) {
 
 void Monkey::Move() {
     static constexpr std::pair<int, void (Monkey::*)()> moves[] = {
-        {180, &Monkey::Tap},   {20, &Monkey::TapRepeatedly}, {8, &Monkey::Hold},     {50, &Monkey::Drag},
-        {24, &Monkey::Swipe},  {24, &Monkey::UseTwoFingers}, {6, &Monkey::Pinch},    {6, &Monkey::Dawdle},
-        {10, &Monkey::GoAway}, {1, &Monkey::Restart},        {70, &Monkey::DoAsTold}};
+        {150, &Monkey::Tap},  {50, &Monkey::Explore}, {20, &Monkey::TapRepeatedly}, {8, &Monkey::Hold},
+        {50, &Monkey::Drag},  {24, &Monkey::Swipe},   {24, &Monkey::UseTwoFingers}, {6, &Monkey::Pinch},
+        {6, &Monkey::Dawdle}, {10, &Monkey::GoAway},  {1, &Monkey::Restart},        {70, &Monkey::DoAsTold}};
     int totalWeight = 0;
     for (const auto& [weight, move] : moves)
         totalWeight += weight;
@@ -75,6 +88,22 @@ void Monkey::Tap() {
     const Target target = AnyTarget();
     Note("tap " + target.path);
     game.Tap(target.place);
+}
+
+// Follows whatever it has touched least, and waits for it to open. Only so does it get to the bottom of the panels.
+void Monkey::Explore() {
+    for (int taps = Between(3, 8); taps > 0; --taps) {
+        std::vector<Ref<GameObject>> objects = ObjectsWhere(AnswersTouches);
+        std::ranges::shuffle(objects, dice);
+        std::ranges::sort(objects, {}, [&](const auto& object) { return timesExplored[object->name]; });
+        const auto newest = std::ranges::find_if(objects, [](const auto& object) { return IsTouchable(*object); });
+        if (newest == objects.end())
+            return;
+        ++timesExplored[(*newest)->name];
+        Note("tap " + (*newest)->Path());
+        game.Tap(Sight::AreaOf(**newest).Center());
+        game.Frames(Between(8, 28));
+    }
 }
 
 void Monkey::TapRepeatedly() {
@@ -176,11 +205,7 @@ void Monkey::DoAsTold() {
 }
 
 Monkey::Target Monkey::AnyTarget(bool draggable) {
-    std::vector<Ref<GameObject>> objects;
-    Scene::Root().ForEach([&](GameObject& object) {
-        if (draggable ? object.Peek<DragHandler>() != nullptr : AnswersTouches(object))
-            objects.emplace_back(&object);
-    });
+    const auto objects = ObjectsWhere(draggable ? CanBeDragged : AnswersTouches);
     for (int tries = OneIn(12) ? 0 : 40; tries > 0 && !objects.empty(); --tries)
         if (const auto& object = objects[dice() % objects.size()]; IsTouchable(*object))
             return {object->Path(), Sight::AreaOf(*object).Center()};

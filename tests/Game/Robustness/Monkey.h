@@ -22,6 +22,7 @@ private:
 
     void Move();
     void Tap();
+    void Explore();
     void TapRepeatedly();
     void Hold();
     void Drag();
@@ -43,5 +44,6 @@ private:
 
     Playtest& game;
     std::mt19937 dice;
+    std::map<std::string, int> timesExplored;
     std::deque<std::string> lastMoves;
 };

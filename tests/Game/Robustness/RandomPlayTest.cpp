@@ -15,7 +15,7 @@ class RandomPlay : public testing::TestWithParam<Progress> {};
 TEST_P(RandomPlay, BreaksNothingAndLeavesTheGamePlayable) {
     constexpr int framesPerBout = 2500;
     const int games = Effort::Choose(1, 10);
-    const int boutsPerGame = Effort::Choose(2, 10);
+    const int boutsPerGame = Effort::Choose(4, 10);
     std::int64_t frames = 0;
 
     for (std::uint32_t seed = Effort::Seed(); seed < Effort::Seed() + games; ++seed) {
