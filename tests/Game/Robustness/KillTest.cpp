@@ -31,6 +31,8 @@ std::size_t Fingerprint(const PreferenceValues& values) {
 struct Testimony {
     // The save after the last flush that began, and after the last that ended.
     std::atomic<std::size_t> begun, ended;
+    // Only such a flush could be torn.
+    std::atomic<bool> isFlushingManyKeys;
     std::atomic<std::int64_t> frames, clockTicks;
 };
 
@@ -46,7 +48,9 @@ public:
             else
                 values.erase(key);
         testimony.begun = Fingerprint(values);
+        testimony.isFlushingManyKeys = changes.size() > 1;
         file.Write(changes);
+        testimony.isFlushingManyKeys = false;
         testimony.ended = testimony.begun.load();
     }
 
@@ -64,6 +68,7 @@ protected:
     bool PlayAndKill(bool duringFlush) {
         testimony.begun = testimony.ended = Fingerprint(ReadSave(save));
         testimony.frames = 0;
+        testimony.isFlushingManyKeys = false;
         const auto seed = static_cast<std::uint32_t>(dice());
         const pid_t player = fork();
         if (player == 0)
@@ -78,9 +83,13 @@ protected:
             if (isOver())
                 return false;
         std::this_thread::sleep_for(std::chrono::microseconds(dice() % 10'000));
-        while (duringFlush && testimony.begun == testimony.ended && testimony.frames < lastFrame + 600)
+        while (duringFlush && !testimony.isFlushingManyKeys && testimony.frames < lastFrame + 1500)
             if (isOver())
                 return false;
+        // A sleep would outlast the flush.
+        const auto moment = std::chrono::steady_clock::now() + std::chrono::microseconds(dice() % 100);
+        while (std::chrono::steady_clock::now() < moment) {
+        }
 
         int status = 0;
         kill(player, SIGKILL);
@@ -125,7 +134,7 @@ private:
 };
 
 TEST_P(Kills, LeaveTheLastFlushAndAGameThatGoesOn) {
-    const int kills = Effort::Choose(4, 50);
+    const int kills = Effort::Choose(6, 50);
     int inFlushes = 0;
     LogLines log;
     // The content is read once here, and not by every process.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Effort.h"
+#include "Engine/Input/InputQueue.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
 #include "Monkey.h"
 #include "Playable.h"
@@ -44,6 +45,15 @@ TEST_P(RandomPlay, BreaksNothingAndLeavesTheGamePlayable) {
 
 INSTANTIATE_TEST_SUITE_P(Robustness, RandomPlay, testing::ValuesIn(allProgress),
                          [](const auto& test) { return std::string(NameOf(test.param)); });
+
+TEST(StrayFinger, ThatClosesTheProductionPanelBringsTheDockBack) {
+    Playtest game;
+    game.Run("include start.inc\n tap Plot_1\n wait 1.2\n press Product_Wheat");
+    const Vec2 ground(900, 1500);
+    Service<InputQueue>().Press(1, ground);
+    Service<InputQueue>().Release(1, ground);
+    game.Run("wait 0.1\n release\n wait 0.5\n expect hidden FarmPanel\n expect visible TasksButton");
+}
 
 // The test player neither sends nor takes off a load that it has not chosen.
 void UnloadWaitingCars() {
