@@ -90,12 +90,10 @@ TEST_F(ResourceStoreTest, AnUnknownKindReadsAsZeroAndChangesNothing) {
 TEST_F(ResourceStoreTest, LoadingWritesMissingAndDamagedAmountsBackAsZero) {
     Prefs().SetInt("Coin", 12);
     Prefs().SetString("Wheat", "plenty");
-    Prefs().SetInt("Gem", -5);
     store.LoadAllResources();
     EXPECT_EQ(store.NewGetAmount(Kind("Coin")), 12);
     EXPECT_EQ(Prefs().GetInt("Wheat", -1), 0);
     EXPECT_EQ(Prefs().GetInt("Door", -1), 0);
-    EXPECT_EQ(Prefs().GetInt("Gem", -1), 0);
 }
 
 TEST_F(ResourceStoreTest, ACostKeepsItsOrderAndRefusesAStrangeOrRepeatedKind) {

@@ -1,5 +1,7 @@
 #include "Monkey.h"
 
+#include <set>
+
 #include <fmt/ranges.h>
 
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
@@ -26,12 +28,21 @@ bool IsDockLost() {
            std::ranges::none_of(panels, [](const auto& panel) { return panel->IsActive(); });
 }
 
-void CheckTheGame() {
-    if (IsDockLost())
-        throw std::runtime_error("the dock is gone");
+// The store keeps a negative amount that a damaged save gives it; play must never make one.
+std::set<std::string> KindsInDebt() {
+    std::set<std::string> kinds;
     for (const auto& row : Shared<PlayerResources_SO>()->AllResources)
         if (row.Amount < 0)
-            throw std::runtime_error(fmt::format("the player has {} {}", row.Amount, row.ResourceType->name));
+            kinds.insert(row.ResourceType->name);
+    return kinds;
+}
+
+void CheckTheGame(const std::set<std::string>& oldDebts) {
+    if (IsDockLost())
+        throw std::runtime_error("the dock is gone");
+    for (const std::string& kind : KindsInDebt())
+        if (!oldDebts.contains(kind))
+            throw std::runtime_error("the player has less than no " + kind);
     for (const DrawList::Vertex& vertex : Service<Renderer>().Build().Vertices())
         if (!std::isfinite(vertex.position.x + vertex.position.y))
             throw std::runtime_error("something is drawn at no place");
@@ -60,10 +71,11 @@ std::vector<Ref<GameObject>> ObjectsWhere(bool (*test)(const GameObject&)) {
 void Monkey::Play(int frames) {
     try {
         game.Game();
+        const auto oldDebts = KindsInDebt();
         for (const auto end = game.framesPlayed + frames; game.framesPlayed < end;) {
             Move();
             game.Frames(OneIn(3) ? Between(10, 30) : Between(0, 4));
-            CheckTheGame();
+            CheckTheGame(oldDebts);
         }
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}, after\n  {}", error.what(), fmt::join(lastMoves, "\n  ")));

@@ -104,10 +104,9 @@ void PlayerResources_SO::ClearAllAmount() {
         Change(row, 0);
 }
 
-// Play never leaves a debt, and one from a damaged save could be too deep ever to pay off.
 void PlayerResources_SO::LoadAllResources() {
     for (resource& row : AllResources)
-        Change(row, std::max(0, soCommand_PlayerPrefs->LoadInt(row.ResourceType->name)));
+        Change(row, soCommand_PlayerPrefs->LoadInt(row.ResourceType->name));
     ValueChanged.Raise();
 }
 
