@@ -202,10 +202,12 @@ void Playtest::Reach(const Ref<GameObject>& object) {
     const Rect screen = Service<Screen>().Bounds();
     const Rect view = list ? ScreenRect(list->Owner()) : Rect{screen.PointAt({0.1, 0.35}), screen.PointAt({0.9, 0.85})};
     const auto isFree = [&](Vec2 point) { return list || RaycastUi(point).empty(); };
+    // A drag across a list would be a swipe to the next page.
+    const Vec2 axes = !list ? Vec2(1) : list->horizontal ? Vec2(1, 0) : Vec2(0, 1);
 
     // At the end of the list or the edge of the map it comes no nearer.
     for (Vec2 before(INFINITY);;) {
-        const Vec2 place = Sight::AreaOf(*object).Center();
+        const Vec2 place = view.Center() + axes * (Sight::AreaOf(*object).Center() - view.Center());
         if (Rect{view.PointAt(Vec2(0.15)), view.PointAt(Vec2(0.85))}.Contains(place) ||
             glm::distance(place, before) < 5)
             break;

@@ -15,10 +15,8 @@ constexpr double minute = 60, hour = 60 * minute, day = 24 * hour;
 constexpr std::array hoursBetweenVisits{8, 12, 4};
 constexpr double firstVisitLength = 15 * minute;
 constexpr double visitLength = 5 * minute;
-constexpr int wordLevelsInFirstVisit = 6;
+constexpr int wordLevelsInFirstVisit = 10;
 constexpr int wordLevelsInVisit = 2;
-// What takes longer is started on the way out.
-constexpr float worthWaitingFor = 3 * minute;
 constexpr double givesUpAfterDays = 40;
 
 } // namespace
@@ -81,12 +79,13 @@ void TestPlayer::BeginVisit() {
 void TestPlayer::Leave() {
     if (IsEarly())
         diary.longestEarlyWait = INFINITY;
-    while (Listen() || Collect(Plan::Make()) || WaitForGoods(30))
-        ;
-    while (Listen() || ClaimReward() || GrantWish(Plan::Make()) || Produce(Plan::Make().SlowestFirst(), INFINITY) ||
-           UseIdleSlots())
-        ;
+    while (Listen() || Collect(Plan::Make()) || WaitForGoods(30)) {
+    }
+    while (Listen() || ClaimReward() || SetEveryoneToWork(Plan::Make())) {
+    }
     Note("leave");
+    // Every real launch has its own luck; with one seed for all, every day would bring the same daily task.
+    ++game.options.launch.seed;
     game.Restart(hoursBetweenVisits[(diary.visits - 1) % hoursBetweenVisits.size()] * hour - SecondsIntoVisit());
 }
 
@@ -102,7 +101,7 @@ bool TestPlayer::DoSomething() {
     if (ClaimReward())
         return true;
     const Plan plan = Plan::Make();
-    return GrantWish(plan) || Collect(plan) || Produce(plan.orders, worthWaitingFor) ||
+    return GrantWish(plan) || Collect(plan) || Produce(plan.Orders(Plan::Pace::Quick)) ||
            (plan.IsShortOf("Coin") && Sell(plan)) || PlayWords(plan);
 }
 
@@ -147,12 +146,12 @@ bool TestPlayer::Collect(const Plan& plan) {
     return false;
 }
 
-bool TestPlayer::Produce(const std::vector<Order>& orders, float longestSeconds) {
+bool TestPlayer::Produce(const std::vector<Order>& orders) {
     for (const Order& order : orders) {
         for (const Workplace& place : Look::Workplaces()) {
             const Ref<ResourcesToProduce> recipe = place.RecipeFor(order.good);
             const int count = recipe ? std::min(order.count, place.HowManyCanStart(*recipe)) : 0;
-            if (count == 0 || recipe->ProduceTime > longestSeconds)
+            if (count == 0)
                 continue;
             if (order.count > std::ssize(place.slots) && BuySlot(place))
                 return true;
@@ -174,8 +173,9 @@ bool TestPlayer::BuySlot(const Workplace& place) {
     return true;
 }
 
-bool TestPlayer::UseIdleSlots() {
-    return Produce(Plan::Make().ForTheMarket(), INFINITY);
+bool TestPlayer::SetEveryoneToWork(const Plan& plan) {
+    return GrantWish(plan) || Produce(plan.Orders(Plan::Pace::Slow)) || Produce(plan.Orders(Plan::Pace::Quick)) ||
+           Produce(plan.ForTheMarket());
 }
 
 bool TestPlayer::Sell(const Plan& plan) {
@@ -201,7 +201,7 @@ bool TestPlayer::PlayWords(const Plan& plan) {
 
 bool TestPlayer::WaitForGoods(double patience) {
     const float seconds = Look::SecondsToNextGood();
-    if (seconds > std::min<double>(patience, worthWaitingFor))
+    if (seconds > std::min<double>(patience, Plan::worthWaitingFor))
         return false;
     Note(fmt::format("wait {:.0f} s", seconds));
     hands.Pause(seconds + 1);

@@ -51,9 +51,9 @@ private:
     bool ClaimReward();
     bool GrantWish(const Plan& plan);
     bool Collect(const Plan& plan);
-    bool Produce(const std::vector<Order>& orders, float longestSeconds);
+    bool Produce(const std::vector<Order>& orders);
     bool BuySlot(const Workplace& place);
-    bool UseIdleSlots();
+    bool SetEveryoneToWork(const Plan& plan);
     bool Sell(const Plan& plan);
     bool PlayWords(const Plan& plan);
     bool WaitForGoods(double patience);

@@ -10,6 +10,10 @@
 namespace {
 
 constexpr int asManyAsFit = 99;
+constexpr int keptInPantry = 3;
+constexpr int roomForPantry = 30;
+// Seconds. What takes longer is kept once it is there, but not made on the off chance.
+constexpr float worthStocking = 3600;
 // A trip's worth, which no recipe lists.
 constexpr int motivationKeptBack = 2;
 
@@ -48,7 +52,16 @@ Plan Plan::Make() {
     if (Look::IsStoryOver())
         for (const Ref<Base_DataContainer>& base : Look::UnfinishedBases())
             plan.WishForUpgrade(base);
+    if (Look::RoomInStoreroom() > roomForPantry)
+        plan.StockPantry();
     return plan;
+}
+
+// A few of whatever cannot be had within a visit, because tasks tend to ask for what has just been learnt.
+void Plan::StockPantry() {
+    for (const auto& [good, recipe] : recipes)
+        if (recipe->ProduceTime > worthWaitingFor)
+            SetAside(good, recipe->ProduceTime <= worthStocking ? keptInPantry : std::min(keptInPantry, spare[good]));
 }
 
 void Plan::Consider(const Ref<BaseTask>& task) {
@@ -116,10 +129,12 @@ void Plan::OrderMore(const std::string& good, int count) {
     onTheWay[good] += count;
 }
 
-std::vector<Order> Plan::SlowestFirst() const {
-    std::vector<Order> sorted = orders;
-    std::ranges::sort(sorted, std::greater(), [&](const Order& order) { return recipes.at(order.good)->ProduceTime; });
-    return sorted;
+std::vector<Order> Plan::Orders(Pace pace) const {
+    std::vector<Order> chosen = orders;
+    std::erase_if(chosen, [&](const Order& order) {
+        return (recipes.at(order.good)->ProduceTime > worthWaitingFor) != (pace == Pace::Slow);
+    });
+    return chosen;
 }
 
 std::vector<Order> Plan::ForTheMarket() const {
