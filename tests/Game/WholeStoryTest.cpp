@@ -12,7 +12,8 @@ namespace {
 void ExpectEveryTaskClaimed(const TestPlayer::Diary& diary) {
     for (const auto& big : BigsFrom(Assets().Find<TaskBunch_Big_So>("Big_Homecoming"))) {
         // The side tasks that start with the last big may outlast the story.
-        const bool leadsToTheLast = std::ranges::count(big->Bunches_Big_Next, Assets().Find<TaskBunch_Big_So>("Big_Nowruz")) > 0;
+        const bool leadsToTheLast =
+            std::ranges::count(big->Bunches_Big_Next, Assets().Find<TaskBunch_Big_So>("Big_Nowruz")) > 0;
         for (const Ref<BaseTask>& task : TasksOf(*big)) {
             // The tutorial's finger claims that one.
             if (task->name == "Task_ClearBridge" || (leadsToTheLast && task->TaskType == E_TaskType::Side))
