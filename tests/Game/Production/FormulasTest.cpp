@@ -11,7 +11,7 @@ TEST(ProductionFormulas, TimersRoundToTheMillisecondAndNeverWrap) {
                                                    {3599.9f, "59:59"}, {3599.9996f, "01:00:00"}, {3725, "01:02:05"},
                                                    {90000, "25:00:00"}};
     for (const auto& [seconds, text] : cases)
-        EXPECT_EQ(FormatTimer(seconds), text);
+        EXPECT_EQ(FormatProduceTime(seconds), text);
 }
 
 TEST(ProductionFormulas, ASkipCostsTwoForEachMinuteBegun) {

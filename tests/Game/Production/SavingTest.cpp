@@ -1,5 +1,6 @@
 #include "DataAssets/Shared/SoCommand/SoCommand_SceneManager.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Pen.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/SaveLoadProgress.h"
 #include "ProductionTest.h"
 #include "Support/LogLines.h"
 
@@ -164,6 +165,10 @@ TEST_F(Saving, TakesTheHighestReadableLevelAndKeepsADamagedRecordAside) {
               Slots({Slot(), Slot("Stool", true, false, later), Slot(), Slot()}));
     EXPECT_EQ(Prefs().GetString("ResourceMakerCarpentry3.damaged"), R"({"Slots":[{"Reso)");
     EXPECT_EQ(log.warnings.size(), 1u);
+
+    Maker<Base_ResourceMaker_Simple_SaveLoadProgress>("Carpentry")->DeleteSave();
+    EXPECT_FALSE(Prefs().HasKey("ResourceMakerCarpentry3"));
+    EXPECT_TRUE(Prefs().HasKey("ResourceMakerCarpentry1"));
 }
 
 TEST_F(Saving, AbsurdTicksComeBackReadyAndAbsurdCountsAreCapped) {

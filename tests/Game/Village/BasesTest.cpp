@@ -49,6 +49,21 @@ TEST_F(Bases, ARefusedUpgradeCostsNothing) {
     EXPECT_EQ(Owned("Coin"), 950);
 }
 
+TEST_F(Bases, AnyOnePrerequisiteIsEnoughAndNoneHoldsBackAnUpgrade) {
+    Open();
+    const auto needs = [](std::initializer_list<const char*> levels) {
+        Base("Storeroom")->VerificationData.clear();
+        for (const char* level : levels)
+            Base("Storeroom")
+                ->VerificationData.push_back(Assets().FindTemplate(level)->GetComponent<Base_DataContainer>());
+        return Base("Storeroom")->GetComponent<Base_Upgrade>()->IsBuildVerification();
+    };
+    EXPECT_TRUE(needs({}));
+    EXPECT_TRUE(needs({"Farm_2", "Mosque_1"}));
+    EXPECT_FALSE(needs({"Farm_2", "Mosque_2"}));
+    Upgrade("Storeroom");
+}
+
 TEST_F(Bases, ANonsenseSaveLeavesTheFirstLevelStanding) {
     const LogLines log;
     game.SetSaved("Mosque", "../nowhere");
@@ -105,8 +120,11 @@ TEST_F(Bases, TheLockKeepsTheWeaverOutOfReachUntilTheBridgeIsOfStone) {
     EXPECT_EQ(Scene::FindNamed("Map")->Children().size(), 1);
     Upgrade("Bridge");
     EXPECT_FALSE(IsOn("VerdmoorLock"));
+    EXPECT_TRUE(IsOn("Map/Clouds")) << "the mist takes a moment to clear";
     goToWeaver();
     EXPECT_EQ(Selected(), "Weaver");
+    game.Wait(3);
+    EXPECT_FALSE(IsOn("Map/Clouds"));
 
     Restart();
     EXPECT_FALSE(IsOn("VerdmoorLock"));

@@ -15,6 +15,26 @@ protected:
         game.Frames(1);
         game.WaitFor([] { return Input::Touches().empty(); });
     }
+    // Two fingers come down in turn around a centre, part by that many pixels while the centre moves, and rest.
+    void HoldTwoFingers(Vec2 center, float spread, Vec2 move) {
+        constexpr int steps = 20;
+        const auto place = [&](int finger, float progress) {
+            return center + move * progress + Vec2(finger == 0 ? -1 : 1, 0) * (60 + spread * progress / 2);
+        };
+        for (const int finger : {0, 1}) {
+            Service<InputQueue>().Press(finger, place(finger, 0));
+            game.Frames(2);
+        }
+        for (int step = 1; step <= steps; ++step, game.Frames(1))
+            for (const int finger : {0, 1})
+                Service<InputQueue>().Move(finger, place(finger, static_cast<float>(step) / steps));
+        game.Wait(0.7);
+    }
+    void LiftFingersInTurn() {
+        for (; !Input::Touches().empty(); game.Frames(3))
+            Service<InputQueue>().Release(Input::Touches().back().id, Input::Touches().back().position);
+    }
+
     static Vec2 Under(Vec2 screenPoint) { return Camera::Main()->ScreenToWorldPoint(screenPoint); }
     static float Size() { return Camera::Main()->orthographicSize; }
 };
@@ -57,6 +77,36 @@ TEST_F(Gestures, TheWheelZoomsAroundTheCursorWithinLimits) {
     Wheel(cursor, -3000);
     EXPECT_EQ(Size(), 16);
     EXPECT_LE(Under({1080, 1920}).y, 20.001);
+}
+
+TEST_F(Gestures, TwoFingersZoomAndPanAndSelectNothing) {
+    const Vec2 mosque = OnScreen("Mosque");
+    const Vec2 spot = Under(mosque);
+    HoldTwoFingers(mosque, 100, {});
+    LiftFingersInTurn();
+    EXPECT_NEAR(Size(), 10, 0.01);
+    EXPECT_NEAR(glm::distance(Under(mosque), spot), 0, 0.01);
+
+    const Vec2 move(100, -200);
+    HoldTwoFingers(mosque, 0, move);
+    EXPECT_NEAR(Size(), 10, 0.01);
+    EXPECT_NEAR(glm::distance(Under(mosque + move), spot), 0, 0.01);
+    LiftFingersInTurn();
+    EXPECT_EQ(Shared<SoCommand_BaseSelected>()->BaseSelectionNumber, 0);
+    EXPECT_FALSE(IsOn("Interface/Decorations"));
+
+    game.Tap(OnScreen("Mosque"));
+    EXPECT_EQ(Selected(), "Mosque");
+}
+
+TEST_F(Gestures, APressOnTheGroundClosesThePanelsOnlyIfItEndsOverTheInterface) {
+    const Vec2 ground{540, 300};
+    Shared<SoCommand_Player>()->StopCameraMove();
+    Shared<SoCommand_UiPanels>()->Open_AlertNotEnoughResource();
+    game.Tap(ground);
+    EXPECT_TRUE(IsOn("NotEnough"));
+    game.Drag({ground, {540, 100}});
+    EXPECT_FALSE(IsOn("NotEnough"));
 }
 
 TEST_F(Gestures, ATapSelectsAndAPanDeselectsWithoutSelecting) {

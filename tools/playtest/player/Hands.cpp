@@ -259,7 +259,7 @@ void Hands::Start(const Workplace& place, const Ref<ResourcesToProduce>& recipe,
 void Hands::BuySlot(const Workplace& place) {
     OpenPanel(place);
     const std::size_t before = place.maker->Slots().size();
-    Tap(place.car ? Below(*ColumnOf(place), "Plus") : Sight::FindVisible("Button_AddSlot"));
+    Tap(place.car ? Below(*ColumnOf(place), "AddCarSlot") : Sight::FindVisible("Button_AddSlot"));
     Expect([&] { return place.maker->Slots().size() > before; }, "there is no new slot");
 }
 

@@ -27,7 +27,7 @@ DESCRIBE(SoCommand_CosAndItemHandler, SharedAsset) {
 namespace {
 
 bool ReportLock(std::string_view name, bool isLocked) {
-    Log::Info("{}   {} Lock", name, isLocked ? "is" : "not");
+    Log::Info("{}{}", name, isLocked ? "   is Lock" : "   not Lock");
     return isLocked;
 }
 

@@ -12,6 +12,7 @@
 #include "Engine/Ui/Button.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Item/Base_ItemInventory.h"
+#include "GamePlay/BaseBuilding/Item/ItemInventory_DataContainer.h"
 #include "GamePlay/BaseBuilding/Ui/ItemButtons/Ui_ItemInventoryButton.h"
 
 DESCRIBE(SoCommand_ItemInventoryHandler, SharedAsset) {
@@ -42,6 +43,7 @@ void SoCommand_ItemInventoryHandler::Button_ItemPreviewSelect(const Ref<ItemInve
     if (!base_ItemInventory)
         return;
     base_ItemInventory->Preview(*itemInventory_So);
+    base_ItemInventory->onPlaced.Invoke();
     Preview_ItemInventory_So = itemInventory_So;
     if (soCommand_CosAndItemHandler->ItemType == E_ItemType::ItemInventory)
         OfferPreview();
@@ -65,10 +67,11 @@ void SoCommand_ItemInventoryHandler::Button_ItemGameObjectGeneration(bool isBuyB
         return;
 
     const auto base = anchor->GetComponent<Base_DataContainer>();
-    if (anchor->itemInventory_So)
-        soCommand_PlayerPrefs->Save_ItemAppliedState(false, anchor->itemInventory_So, base);
-    soCommand_PlayerPrefs->Save_ItemAppliedState(true, item, base);
     anchor->Apply(*item);
+    anchor->onPlaced.Invoke();
+    if (anchor->PreviousItem)
+        soCommand_PlayerPrefs->Save_ItemAppliedState(false, anchor->PreviousItem->itemInventory_So, base);
+    soCommand_PlayerPrefs->Save_ItemAppliedState(true, item, base);
 
     Button_ItemButtonGeneration();
     if (isBuyButton)

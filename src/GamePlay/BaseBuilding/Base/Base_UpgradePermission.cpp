@@ -43,12 +43,11 @@ void Base_UpgradePermission::FollowMosque(const Ref<Base_DataContainer>& base) {
 }
 
 Routine Base_UpgradePermission::FindMosque() {
-    Ref<Base_Mosque_HomeNeeded> mosque;
-    while (!mosque) {
-        mosque = Scene::Find<Base_Mosque_HomeNeeded>();
+    while (!base_Mosque_HomeNeeded) {
+        base_Mosque_HomeNeeded = Scene::Find<Base_Mosque_HomeNeeded>();
         co_await NextFrame();
     }
-    FollowMosque(mosque->GetComponent<Base_DataContainer>());
+    FollowMosque(base_Mosque_HomeNeeded->GetComponent<Base_DataContainer>());
 }
 
 Routine Base_UpgradePermission::LiftIcons() {

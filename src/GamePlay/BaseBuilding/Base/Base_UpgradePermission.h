@@ -3,6 +3,7 @@
 #include "Engine/Prelude.h"
 
 class Base_DataContainer;
+class Base_Mosque_HomeNeeded;
 class BaseUpgraded_EventSo;
 class SpriteRenderer;
 
@@ -25,4 +26,5 @@ private:
     Routine LiftIcons();
 
     Ref<Base_DataContainer> base_DataContainer;
+    Ref<Base_Mosque_HomeNeeded> base_Mosque_HomeNeeded;
 };

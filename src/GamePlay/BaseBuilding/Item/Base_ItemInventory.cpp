@@ -5,7 +5,7 @@
 #include "GamePlay/BaseBuilding/Item/ItemInventory_DataContainer.h"
 
 DESCRIBE(Base_ItemInventory, Component) {
-    FIELDS(ItemPosition);
+    FIELDS(ItemPosition, onPlaced);
 }
 
 void Base_ItemInventory::Preview(const ItemInventory_So& item) {
@@ -17,9 +17,9 @@ void Base_ItemInventory::Preview(const ItemInventory_So& item) {
 
 void Base_ItemInventory::Apply(const ItemInventory_So& item) {
     DropPreview();
-    if (CreatedItem)
-        CreatedItem->Owner().Destroy();
-    CreatedItem = Spawn(item);
+    PreviousItem = std::exchange(CreatedItem, Spawn(item));
+    if (PreviousItem)
+        PreviousItem->Owner().Destroy();
     itemInventory_So = CreatedItem->itemInventory_So;
 }
 

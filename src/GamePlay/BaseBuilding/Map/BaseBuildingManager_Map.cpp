@@ -5,6 +5,7 @@
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "Engine/Assets/Describe.h"
 #include "GamePlay/BaseBuilding/Base/BaseVerification.h"
+#include "GamePlay/BaseBuilding/Map/MapLock.h"
 #include "GamePlay/Shared/AssetLoader/LoadAsset_Addressable.h"
 
 DESCRIBE(BaseBuildingManager_Map, Component) {
@@ -33,6 +34,8 @@ void BaseBuildingManager_Map::RefreshLock() {
     if (soCommand_Player->DevelopmentMode)
         return;
     if (baseVerification->IsValidation()) {
+        if (spawnedVerdmoorLock)
+            spawnedVerdmoorLock->GetComponent<MapLock>()->Disperse();
         ReleaseLock();
         Log::Info("Verdmoor unlocked on the map!");
     } else if (!spawnedVerdmoorLock && !lockLoad.IsRunning()) {

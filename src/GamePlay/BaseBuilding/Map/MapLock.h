@@ -8,6 +8,8 @@ class MapLock : public Component, public PressHandler {
 public:
     // Where the camera goes to show why the land is closed.
     Ref<GameObject> sign;
+    // Its children are the clouds.
+    Ref<GameObject> mist;
     // When the player has tried to reach something behind it.
     Callbacks onRefused;
 
@@ -16,6 +18,8 @@ public:
 
     // Brings the sign into view and calls attention to it.
     void Explain();
+    // Lets go of the mist, which outlasts the lock to clear from the sign outwards.
+    void Disperse();
 
     void OnPointerClick(const PointerEvent& event) override;
 };

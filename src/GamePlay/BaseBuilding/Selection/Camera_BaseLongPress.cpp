@@ -51,7 +51,7 @@ void Camera_BaseLongPress::OnFrame() {
 
     if (const Touch* pressed = PressedPointer())
         BeginHold(*pressed);
-    if (const Touch* held = pressedBase ? HeldPointer() : nullptr)
+    if (const Touch* held = isHolding ? HeldPointer() : nullptr)
         AdvanceHold(held->position);
     else
         EndHold();
@@ -65,12 +65,16 @@ void Camera_BaseLongPress::BeginHold(const Touch& touch) {
     SuppressTapSelection = false;
     const bool isBlocked = BelongsToInterface(touch) || soCommand_UiPanels->IsAnyPanelActive();
     pressedBase = isBlocked ? nullptr : TouchTarget::At(touch.position, selectableLayer).base;
-    IsHoldInProgress = static_cast<bool>(pressedBase);
+    isHolding = static_cast<bool>(pressedBase);
+    IsHoldInProgress = isHolding;
+    longPressFired = false;
     pressStartScreenPos = touch.position;
     holdTimer = 0;
 }
 
 void Camera_BaseLongPress::AdvanceHold(Vec2 screenPos) {
+    if (longPressFired)
+        return;
     if (Camera_TouchController::IsZooming || glm::distance(screenPos, pressStartScreenPos) >= moveCancelThreshold) {
         EndHold();
         return;
@@ -81,16 +85,19 @@ void Camera_BaseLongPress::AdvanceHold(Vec2 screenPos) {
 }
 
 void Camera_BaseLongPress::Fire() {
-    const Ref<Base_Selectable> base = pressedBase;
-    EndHold();
+    if (!pressedBase)
+        return EndHold();
+    longPressFired = true;
+    IsHoldInProgress = false;
     SuppressTapSelection = true;
 
     const DecorationIntent intent;
-    if (base->BaseSelected())
+    if (pressedBase->BaseSelected())
         soCommand_UiPanels->Open_ShowCosItemPanel();
 }
 
 void Camera_BaseLongPress::EndHold() {
+    isHolding = false;
     pressedBase = nullptr;
     IsHoldInProgress = false;
 }

@@ -34,7 +34,9 @@ private:
     void Fire();
     void EndHold();
 
-    // Empty unless a hold is counting.
+    bool isHolding = false;
+    // The finger may rest on, but a hold fires only once.
+    bool longPressFired = false;
     Ref<Base_Selectable> pressedBase;
     Vec2 pressStartScreenPos{};
     float holdTimer = 0;

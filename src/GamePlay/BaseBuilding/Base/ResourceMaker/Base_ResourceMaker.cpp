@@ -12,15 +12,16 @@ DESCRIBE(Base_ResourceMaker, Component) {
 
 void Base_ResourceMaker::OnCreated() {
     timer = GenerationTime;
-    const Ref<GameObject> icon = Instantiate(resourceIconPrefab, &Owner());
-    setIconPosition(*icon);
-    resourceMaker_CollectAnimation = icon->GetComponent<ResourceMaker_CollectAnimation>();
+    NewInstantiatedIcon_Animation = Instantiate(resourceIconPrefab, &Owner());
+    setIconPosition();
+    resourceMaker_CollectAnimation = NewInstantiatedIcon_Animation->GetComponent<ResourceMaker_CollectAnimation>();
     resourceMaker_CollectAnimation->base_ResourceMaker = this;
     resourceMaker_CollectAnimation->SetResourceSprite(resourceSprite);
 }
 
 // The icon keeps its size however the base is scaled.
-void Base_ResourceMaker::setIconPosition(GameObject& icon) const {
+void Base_ResourceMaker::setIconPosition() const {
+    GameObject& icon = *NewInstantiatedIcon_Animation;
     icon.transform.position += iconOffset;
     icon.transform.scale = 1.0f / icon.WorldScale();
 }

@@ -31,10 +31,11 @@ protected:
     void OnFrame() override;
 
 private:
-    void setIconPosition(GameObject& icon) const;
+    void setIconPosition() const;
     void UpdateTimer();
     void showResources() const;
 
+    Ref<GameObject> NewInstantiatedIcon_Animation;
     Ref<ResourceMaker_CollectAnimation> resourceMaker_CollectAnimation;
     float timer = 0;
 };

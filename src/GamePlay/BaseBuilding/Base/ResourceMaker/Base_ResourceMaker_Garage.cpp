@@ -39,10 +39,15 @@ std::vector<Ref<SlotConfig>> Base_ResourceMaker_Garage::Slots() {
 }
 
 std::string Base_ResourceMaker_Garage::SlotKeyOf(const SlotConfig& slot) const {
-    for (int car = 0; car < std::ssize(cars); ++car)
-        if (const int index = IndexOf(cars[car].slotConfigs, slot); index >= 0)
-            return ResourceMakerEventSlotKeys::ForGarageSlot(car, index);
-    return ResourceMakerEventSlotKeys::ForGarageSlot(-1, -1);
+    const auto [carIndex, slotIndex] = TryGetGarageSlotIndices(slot);
+    return ResourceMakerEventSlotKeys::ForGarageSlot(carIndex, slotIndex);
+}
+
+SlotIndices Base_ResourceMaker_Garage::TryGetGarageSlotIndices(const SlotConfig& slot) const {
+    for (const Car& car : cars)
+        if (const int index = IndexOf(car.slotConfigs, slot); index >= 0)
+            return {TryGetGarageCarIndex(car), index};
+    return {};
 }
 
 Ref<ResourcesToProduce> Base_ResourceMaker_Garage::GetGarageResourceData(const Ref<EnumSo_ResourceType>& kind) const {
@@ -135,9 +140,8 @@ void Base_ResourceMaker_Garage::SkipCarProduction(Car& car) {
 Ref<ProducingResources> Base_ResourceMaker_Garage::GetOrRepairProducingDataForSkip(Car& car) {
     if (!car.IsStartedToProduce)
         return nullptr;
-    for (const SlotConfig& slot : car.slotConfigs)
-        if (slot.CurrentProducingResource)
-            return slot.CurrentProducingResource;
+    if (const Ref<ProducingResources> unit = car.GetAnyProducingResourceOnCar())
+        return unit;
     for (SlotConfig& slot : car.slotConfigs) {
         if (const Ref<ResourcesToProduce> row = GetGarageResourceData(slot.enumSo_ResourceType)) {
             slot.Clear();
@@ -159,4 +163,16 @@ void Base_ResourceMaker_Garage::RebuildCarStatesFromSlots() {
         if (latest)
             car.Run(TimeToProduce, *latest);
     }
+}
+
+void Base_ResourceMaker_Garage::RebuildNotifyBoxAfterLoad() {
+    ValidateProductionsAfterLoad();
+    ResourceMaker::RebuildNotifyBoxAfterLoad();
+}
+
+// A run may have ended since its slots were read.
+void Base_ResourceMaker_Garage::ValidateProductionsAfterLoad() {
+    for (Car& car : cars)
+        if (car.IsProductionFinished())
+            CompleteCarProduction(car);
 }

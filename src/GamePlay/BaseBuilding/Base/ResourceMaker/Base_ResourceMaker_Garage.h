@@ -18,6 +18,9 @@ public:
     std::vector<Ref<ResourcesToProduce>> Products() const override { return garageResourceToProduce; }
     std::vector<Ref<SlotConfig>> Slots() override;
     std::string SlotKeyOf(const SlotConfig& slot) const override;
+    SlotIndices TryGetGarageSlotIndices(const SlotConfig& slot) const;
+    // -1 for a car of another garage.
+    int TryGetGarageCarIndex(const Car& car) const { return IndexOf(cars, car); }
     // Empty for a kind that it does not offer.
     Ref<ResourcesToProduce> GetGarageResourceData(const Ref<EnumSo_ResourceType>& kind) const;
 
@@ -40,10 +43,12 @@ public:
 
     // A car runs exactly while one of its slots does.
     void RebuildCarStatesFromSlots();
+    void RebuildNotifyBoxAfterLoad() override;
 
 protected:
     void OnCreated() override;
 
 private:
     void CompleteCarProduction(Car& car);
+    void ValidateProductionsAfterLoad();
 };

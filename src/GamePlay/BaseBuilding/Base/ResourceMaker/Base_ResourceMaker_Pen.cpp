@@ -28,10 +28,15 @@ std::vector<Ref<SlotConfig>> Base_ResourceMaker_Pen::Slots() {
 }
 
 std::string Base_ResourceMaker_Pen::SlotKeyOf(const SlotConfig& slot) const {
+    const auto [penIndex, slotIndex] = TryGetPenSlotIndices(slot);
+    return ResourceMakerEventSlotKeys::ForPenSlot(penIndex, slotIndex);
+}
+
+SlotIndices Base_ResourceMaker_Pen::TryGetPenSlotIndices(const SlotConfig& slot) const {
     for (int pen = 0; pen < std::ssize(AllPenConfigs); ++pen)
         if (const int index = IndexOf(AllPenConfigs[pen]->SlotConfig, slot); index >= 0)
-            return ResourceMakerEventSlotKeys::ForPenSlot(pen, index);
-    return ResourceMakerEventSlotKeys::ForPenSlot(-1, -1);
+            return {pen, index};
+    return {};
 }
 
 bool Base_ResourceMaker_Pen::SelectPen(const Ref<PenConfig>& pen, Ref<SinglePen_ResourceMaker> penObject) {

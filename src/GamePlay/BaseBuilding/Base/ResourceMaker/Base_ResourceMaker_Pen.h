@@ -36,6 +36,7 @@ public:
     std::vector<Ref<ResourcesToProduce>> Products() const override;
     std::vector<Ref<SlotConfig>> Slots() override;
     std::string SlotKeyOf(const SlotConfig& slot) const override;
+    SlotIndices TryGetPenSlotIndices(const SlotConfig& slot) const;
 
     // Makes the pen current. False when no object is given and none is found.
     bool SelectPen(const Ref<PenConfig>& pen, Ref<SinglePen_ResourceMaker> penObject = nullptr);

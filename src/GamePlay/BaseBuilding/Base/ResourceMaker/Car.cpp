@@ -8,6 +8,13 @@ bool Car::HasAnyAssignedResource() const {
     return !std::ranges::all_of(slotConfigs, &SlotConfig::IsFree);
 }
 
+Ref<ProducingResources> Car::GetAnyProducingResourceOnCar() const {
+    for (const SlotConfig& slot : slotConfigs)
+        if (slot.CurrentProducingResource)
+            return slot.CurrentProducingResource;
+    return nullptr;
+}
+
 void Car::Run(float seconds, DateTime finishTimeUtc) {
     IsStartedToProduce = true;
     TotalProductionTime = seconds;

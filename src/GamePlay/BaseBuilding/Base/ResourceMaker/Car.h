@@ -23,6 +23,9 @@ struct Car : Tracked {
     bool IsInteractionLocked() const { return IsStartedToProduce || HasReadyToCollectProducts(); }
     bool CanStart() const { return !IsInteractionLocked() && HasAnyAssignedResource(); }
 
+    // The first running unit, or empty.
+    Ref<ProducingResources> GetAnyProducingResourceOnCar() const;
+
     void Run(float seconds, DateTime finishTimeUtc);
     // For the car and for its units.
     void LimitWait(float wholeSeconds);

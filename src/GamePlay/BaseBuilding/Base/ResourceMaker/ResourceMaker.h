@@ -50,7 +50,7 @@ public:
     void PutProducingUnit(SlotConfig& slot, const Ref<ResourcesToProduce>& row, DateTime finishTimeUtc);
     void PutProducedUnit(SlotConfig& slot);
     // Gives every produced unit an icon in a new box.
-    void RebuildNotifyBoxAfterLoad();
+    virtual void RebuildNotifyBoxAfterLoad();
 
 protected:
     // Overrides add their saver.

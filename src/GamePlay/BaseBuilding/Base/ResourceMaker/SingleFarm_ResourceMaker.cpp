@@ -14,10 +14,14 @@ DESCRIBE(SingleFarm_ResourceMaker, ProductDropTarget) {
 }
 
 void SingleFarm_ResourceMaker::OnCreated() {
+    HideSkipButton();
+    Initialize();
+    HideAllProducts();
+}
+
+void SingleFarm_ResourceMaker::Initialize() {
     Config.Farm_ResourceMaker = this;
     base_ResourceMaker_Farm->FarmConfigs.emplace_back(&Config);
-    HideSkipButton();
-    ShowProducts(false);
 }
 
 void SingleFarm_ResourceMaker::Interact() {
@@ -30,19 +34,19 @@ bool SingleFarm_ResourceMaker::TryStartProductionFromDrag(const Ui_ResourceToMak
         return false;
     if (!TryStart(*base_ResourceMaker_Farm, Config, dragItem, showNotEnoughAlert))
         return false;
-    ShowProducts(true);
+    ShowAllProducts();
     RestartGrowthDisplay();
     return true;
 }
 
 void SingleFarm_ResourceMaker::OnPointerClick(const PointerEvent&) {
-    for (const Ref<FarmConfig>& plot : base_ResourceMaker_Farm->FarmConfigs)
-        plot->Farm_ResourceMaker->HideSkipButton();
+    HideSiblingSkipButtons();
+    HideSkipButton();
 
     if (!IsBaseSelected()) {
         Interact();
     } else if (base_ResourceMaker_Farm->CollectProducedResource(Config)) {
-        ShowProducts(false);
+        HideAllProducts();
     } else if (Config.CurrentProducingResource && soCommand_Player->Allowed_UseSkipButton) {
         skipButton->Owner().SetActive(true);
         skipButton->SetAction([this] { SkipProduction(); }, Config.CurrentProducingResource);
@@ -57,8 +61,10 @@ void SingleFarm_ResourceMaker::SkipProduction() {
 }
 
 void SingleFarm_ResourceMaker::RefreshAfterLoad() {
-    ShowProducts(!Config.IsFree());
-    const GrowSprite* crop = base_ResourceMaker_Farm->FarmSprites_So->Find(Config.enumSo_ResourceType);
+    if (Config.IsFree())
+        return HideAllProducts();
+    ShowAllProducts();
+    const GrowSprite* crop = GetGrowSpriteData();
     if (Config.CurrentProducedResource && crop)
         image_product->sprite = crop->Sprites.back();
     else if (Config.CurrentProducingResource)
@@ -78,13 +84,24 @@ bool SingleFarm_ResourceMaker::IsBaseSelected() const {
     return soCommand_BaseSelected->Base_ResourceMaker_Farm == base_ResourceMaker_Farm;
 }
 
-void SingleFarm_ResourceMaker::ShowProducts(bool shown) {
+void SingleFarm_ResourceMaker::ShowAllProducts() {
     for (const Ref<GameObject>& product : products)
-        product->SetActive(shown);
+        product->SetActive(true);
+}
+
+void SingleFarm_ResourceMaker::HideAllProducts() {
+    for (const Ref<GameObject>& product : products)
+        product->SetActive(false);
 }
 
 void SingleFarm_ResourceMaker::HideSkipButton() {
     skipButton->Owner().SetActive(false);
+}
+
+void SingleFarm_ResourceMaker::HideSiblingSkipButtons() {
+    for (const Ref<FarmConfig>& plot : base_ResourceMaker_Farm->FarmConfigs)
+        if (plot != &Config)
+            plot->Farm_ResourceMaker->HideSkipButton();
 }
 
 void SingleFarm_ResourceMaker::RestartGrowthDisplay() {
@@ -105,6 +122,10 @@ Routine SingleFarm_ResourceMaker::GrowProducts() {
 }
 
 void SingleFarm_ResourceMaker::UpdateGrowthSprite(float progress) {
-    if (const GrowSprite* crop = base_ResourceMaker_Farm->FarmSprites_So->Find(Config.enumSo_ResourceType))
+    if (const GrowSprite* crop = GetGrowSpriteData())
         image_product->sprite = crop->Sprites[GrowthStage(progress, crop->Percents)];
+}
+
+const GrowSprite* SingleFarm_ResourceMaker::GetGrowSpriteData() const {
+    return base_ResourceMaker_Farm->FarmSprites_So->Find(Config.enumSo_ResourceType);
 }

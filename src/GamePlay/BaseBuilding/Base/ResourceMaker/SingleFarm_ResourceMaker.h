@@ -7,6 +7,7 @@ class SoCommand_BaseSelected;
 class SoCommand_Player;
 class SpriteRenderer;
 class Ui_ResourceMakerSkipButton;
+struct GrowSprite;
 
 // One plot. A seed dragged over it is planted; a tap harvests a ripe crop, or offers to skip a growing one.
 class SingleFarm_ResourceMaker : public ProductDropTarget, public PressHandler {
@@ -38,12 +39,18 @@ protected:
     void OnCreated() override;
 
 private:
+    // Joins its farm.
+    void Initialize();
     bool IsBaseSelected() const;
-    void ShowProducts(bool shown);
+    void ShowAllProducts();
+    void HideAllProducts();
     void HideSkipButton();
+    void HideSiblingSkipButtons();
     void RestartGrowthDisplay();
     Routine GrowProducts();
     void UpdateGrowthSprite(float progress);
+    // Null for a bare plot, or a crop without pictures.
+    const GrowSprite* GetGrowSpriteData() const;
 
     Routine growRoutine;
 };

@@ -10,7 +10,7 @@ DESCRIBE(SinglePen_ResourceMaker, Component) {
     FIELDS(PenConfig, base_ResourceMaker_Pen);
 }
 
-void SinglePen_ResourceMaker::OnCreated() {
+void SinglePen_ResourceMaker::Initialize() {
     PenConfig.Pen_ResourceMaker = this;
     base_ResourceMaker_Pen->AllPenConfigs.emplace_back(&PenConfig);
 }

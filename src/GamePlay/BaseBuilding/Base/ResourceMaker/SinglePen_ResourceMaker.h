@@ -12,6 +12,10 @@ public:
     void Interact();
 
 protected:
-    void OnCreated() override;
+    void OnCreated() override { Initialize(); }
     void OnDisabled() override;
+
+private:
+    // Joins its maker.
+    void Initialize();
 };

@@ -9,11 +9,6 @@ void AppendSlots(std::vector<Ref<SlotConfig>>& all, SlotList& slots) {
         all.emplace_back(&slot);
 }
 
-int IndexOf(const SlotList& slots, const SlotConfig& slot) {
-    const auto found = std::ranges::find_if(slots, [&](const SlotConfig& other) { return &other == &slot; });
-    return found == slots.end() ? -1 : static_cast<int>(found - slots.begin());
-}
-
 void LimitWait(DateTime& finishTimeUtc, float wholeSeconds) {
     finishTimeUtc = std::min(finishTimeUtc, Time::UtcNow().AddSeconds(wholeSeconds));
 }

@@ -46,8 +46,18 @@ using SlotList = std::deque<SlotConfig>;
 
 void AppendSlots(std::vector<Ref<SlotConfig>>& all, SlotList& slots);
 
-// The slot's position, or -1.
-int IndexOf(const SlotList& slots, const SlotConfig& slot);
+// The position of that very slot or car, or -1.
+template <class T>
+int IndexOf(const std::deque<T>& list, const T& item) {
+    const auto found = std::ranges::find_if(list, [&](const T& other) { return &other == &item; });
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+// Which pen or car holds a slot, and where; both -1 when none does.
+struct SlotIndices {
+    int holder = -1;
+    int slot = -1;
+};
 
 // Neither a clock that is set back nor a damaged save may leave more than the whole time to wait.
 void LimitWait(DateTime& finishTimeUtc, float wholeSeconds);

@@ -12,7 +12,7 @@ DESCRIBE(Ui_ResourceMakerInformation, Component) {
 }
 
 void Ui_ResourceMakerInformation::ShowInfo(const ResourcesToProduce& product) {
-    text_ProduceTime->ChangeText(FormatTimer(product.ProduceTime));
+    text_ProduceTime->ChangeText(FormatProduceTime(product.ProduceTime));
     if (text_Name)
         text_Name->ChangeText(playerResources_SO->GetDisplayName(product.EnumSo_ResourceType));
     if (text_OwnedAmount)

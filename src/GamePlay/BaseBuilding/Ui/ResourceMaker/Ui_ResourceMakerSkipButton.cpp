@@ -37,8 +37,8 @@ int Ui_ResourceMakerSkipButton::CalculateDynamicPrice() const {
     return resourceData ? SkipPriceFor(resourceData->RemainingTime()) : 0;
 }
 
-void Ui_ResourceMakerSkipButton::UpdateVisualPrice() {
-    text->SetText(std::to_string(CalculateDynamicPrice()));
+void Ui_ResourceMakerSkipButton::SetNumber(int number) {
+    text->SetText(std::to_string(number));
 }
 
 void Ui_ResourceMakerSkipButton::skipPrice() {

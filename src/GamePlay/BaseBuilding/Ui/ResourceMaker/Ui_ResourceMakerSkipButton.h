@@ -35,7 +35,8 @@ protected:
     void OnFrame() override { UpdateVisualPrice(); }
 
 private:
-    void UpdateVisualPrice();
+    void UpdateVisualPrice() { SetNumber(CalculateDynamicPrice()); }
+    void SetNumber(int number);
     void skipPrice();
 
     std::function<void()> action;

@@ -20,7 +20,7 @@ Ui_ResourceMakerSlotAnimation::SlotVisualState Ui_ResourceMakerSlotAnimation::Ge
     const Ref<SlotConfig>& record = slot->slotConfig;
     if (record && record->CurrentProducingResource)
         return SlotVisualState::Producing;
-    return record && record->IsReady() ? SlotVisualState::Ready : SlotVisualState::Empty;
+    return slot->IsReadyToCollect() ? SlotVisualState::Ready : SlotVisualState::Empty;
 }
 
 void Ui_ResourceMakerSlotAnimation::ApplyState(SlotVisualState state) {

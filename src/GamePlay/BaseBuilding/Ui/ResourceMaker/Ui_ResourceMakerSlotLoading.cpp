@@ -16,8 +16,12 @@ void Ui_ResourceMakerSlotLoading::UpdateLoading(const ProducingResources& unit) 
 
 void Ui_ResourceMakerSlotLoading::ShowProgress(float elapsed, float total, float remaining) {
     slider_fillAmount->SetValue(elapsed / std::max(total, 0.0001f));
+    SetTimer(remaining);
+}
+
+void Ui_ResourceMakerSlotLoading::SetTimer(float secondsLeft) {
     if (text_Timer)
-        text_Timer->SetText(FormatTimer(remaining));
+        text_Timer->SetText(FormatProduceTime(secondsLeft));
 }
 
 void Ui_ResourceMakerSlotLoading::ShowLoadingFull() {

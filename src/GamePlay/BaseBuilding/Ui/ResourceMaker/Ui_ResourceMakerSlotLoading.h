@@ -18,4 +18,5 @@ public:
     void ShowProgress(float elapsed, float total, float remaining);
     // With no time.
     void ShowLoadingFull();
+    void SetTimer(float secondsLeft);
 };

@@ -32,10 +32,10 @@ bool Ui_ResourceMakerSlut::TryAcceptDraggedResource(const Ui_ResourceToMake_Drag
     const Ref<ResourceMaker> maker = SelectedMaker();
     if (!maker || !dragItem.ResourcesToProduce || !slotConfig->IsFree())
         return false;
-    const bool accepted = ui_ResourceMaker_GarageColomn ? TryAssign(dragItem, showNotEnoughAlert)
-                                                        : TryStart(*maker, *slotConfig, dragItem, showNotEnoughAlert);
+    const bool accepted = IsGarage() ? TryAssign(dragItem, showNotEnoughAlert)
+                                     : TryStart(*maker, *slotConfig, dragItem, showNotEnoughAlert);
     if (accepted)
-        RefreshWithColumn();
+        RefreshWithCard();
     return accepted;
 }
 
@@ -53,9 +53,22 @@ void Ui_ResourceMakerSlut::OnPointerClick(const PointerEvent&) {
     if (slotConfig->CurrentProducingResource && skipButton) {
         skipButton->Owner().SetActive(true);
         skipButton->SetAction([this] { SkipProduction(); }, slotConfig->CurrentProducingResource);
-    } else if (const Ref<ResourceMaker> maker = SelectedMaker(); maker && maker->CollectProducedResource(*slotConfig)) {
-        RefreshWithColumn();
+    } else if (IsReadyToCollect()) {
+        Collect();
     }
+}
+
+bool Ui_ResourceMakerSlut::IsReadyToCollect() const {
+    return slotConfig && slotConfig->IsReady();
+}
+
+void Ui_ResourceMakerSlut::Collect() {
+    const Ref<ResourceMaker> maker = SelectedMaker();
+    if (!maker || !maker->CollectProducedResource(*slotConfig))
+        return;
+    RefreshAfterLoad();
+    if (IsGarage())
+        ui_ResourceMaker_GarageColomn->OnSlotCollected();
 }
 
 // The maker's next scan finishes the unit.
@@ -72,34 +85,37 @@ void Ui_ResourceMakerSlut::RemoveAssignedResource() {
     if (IsCarLocked())
         return;
     slotConfig->Clear();
-    RefreshWithColumn();
+    RefreshWithCard();
 }
 
 void Ui_ResourceMakerSlut::RefreshAfterLoad() {
     const bool filled = slotConfig && !slotConfig->IsFree();
-    resourceIcon->Owner().SetActive(filled);
     if (MinusButton)
         MinusButton->SetActive(filled && !IsCarLocked());
-    if (!filled) {
-        if (Loading)
-            Loading->Owner().SetActive(false);
-        return;
-    }
-    resourceIcon->sprite = playerResources_SO->GetSprite(slotConfig->enumSo_ResourceType);
+    if (filled)
+        return ChangeIconAndStartLoading(slotConfig->enumSo_ResourceType);
+
+    resourceIcon->Owner().SetActive(false);
+    if (Loading)
+        Loading->Owner().SetActive(false);
+}
+
+void Ui_ResourceMakerSlut::ChangeIconAndStartLoading(const Ref<EnumSo_ResourceType>& kind) {
+    resourceIcon->Owner().SetActive(true);
+    resourceIcon->sprite = playerResources_SO->GetSprite(kind);
     UpdateLoading();
 }
 
-// A column redraws its slots too.
-void Ui_ResourceMakerSlut::RefreshWithColumn() {
-    if (ui_ResourceMaker_GarageColomn)
-        ui_ResourceMaker_GarageColomn->RefreshAfterLoad();
-    else
-        RefreshAfterLoad();
+// A car's card shows the cost of what is assigned.
+void Ui_ResourceMakerSlut::RefreshWithCard() {
+    RefreshAfterLoad();
+    if (IsGarage())
+        ui_ResourceMaker_GarageColomn->RefreshGarageColumnInfo();
 }
 
 Ref<ResourceMaker> Ui_ResourceMakerSlut::SelectedMaker() const {
     const SoCommand_BaseSelected& selected = *soCommand_BaseSelected;
-    if (ui_ResourceMaker_GarageColomn)
+    if (IsGarage())
         return selected.Base_ResourceMaker_Garage;
     if (selected.Base_ResourceMaker_Simple)
         return selected.Base_ResourceMaker_Simple;
@@ -107,7 +123,7 @@ Ref<ResourceMaker> Ui_ResourceMakerSlut::SelectedMaker() const {
 }
 
 bool Ui_ResourceMakerSlut::IsCarLocked() const {
-    return ui_ResourceMaker_GarageColomn && ui_ResourceMaker_GarageColomn->IsLocked();
+    return IsGarage() && ui_ResourceMaker_GarageColomn->IsLocked();
 }
 
 void Ui_ResourceMakerSlut::UpdateLoading() {

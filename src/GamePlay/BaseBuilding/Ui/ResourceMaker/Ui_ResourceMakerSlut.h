@@ -2,6 +2,7 @@
 
 #include "GamePlay/BaseBuilding/Ui/ResourceMaker/ProductDropTarget.h"
 
+class EnumSo_ResourceType;
 class Image;
 class PlayerResources_SO;
 class SoCommand_BaseSelected;
@@ -31,6 +32,7 @@ public:
     // Empties a slot of a car that is not locked.
     void RemoveAssignedResource();
     void SkipProduction();
+    bool IsReadyToCollect() const;
 
     bool Offer(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) override {
         return TryAcceptDraggedResource(dragItem, showNotEnoughAlert);
@@ -42,10 +44,13 @@ protected:
     void OnFrame() override;
 
 private:
+    bool IsGarage() const { return static_cast<bool>(ui_ResourceMaker_GarageColomn); }
     Ref<ResourceMaker> SelectedMaker() const;
     bool TryAssign(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
     bool IsCarLocked() const;
-    void RefreshWithColumn();
+    void Collect();
+    void RefreshWithCard();
+    void ChangeIconAndStartLoading(const Ref<EnumSo_ResourceType>& kind);
     void UpdateLoading();
     void HideSkipButton();
 };

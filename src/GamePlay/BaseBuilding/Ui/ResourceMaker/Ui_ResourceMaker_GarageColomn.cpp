@@ -15,9 +15,9 @@
 
 DESCRIBE(Ui_ResourceMaker_GarageColomn, Component) {
     FIELDS(maxSlotCount, enumSo_ResourceType_Motivation, motivationNumber);
-    FIELDS(prefabSlotGarage, sloParent, gmPlusButton, button_startProduce, loading, skipButton, sprite_Coin);
+    FIELDS(prefabSlotGarage, sloParent, button_startProduce, loading, skipButton, sprite_Coin);
     FIELDS(soCommand_BaseSelected, soCommand_UiPanels, soCommand_Player, playerResources_SO);
-    OPERATIONS(Button_StartProducing, Button_AddSlot);
+    OPERATIONS(Button_StartProducing);
 }
 
 void Ui_ResourceMaker_GarageColomn::SetCar(::Car& car) {
@@ -39,31 +39,65 @@ void Ui_ResourceMaker_GarageColomn::RefreshAfterLoad() {
     if (!Car)
         return;
     FollowCar();
-    for (const auto& widget : slotWidgets)
-        widget->RefreshAfterLoad();
+    RefreshMinusButtonsForAssignedSlots();
+    RefreshGarageColumnInfo();
+}
+
+// Taking the last unit unlocks the car, which may hold a product that is only assigned.
+void Ui_ResourceMaker_GarageColomn::OnSlotCollected() {
+    FollowCar();
+    if (!IsLocked())
+        RefreshMinusButtonsForAssignedSlots();
     RefreshGarageColumnInfo();
 }
 
 void Ui_ResourceMaker_GarageColomn::FollowCar() {
     if (!Car)
         return;
+    UpdateLoadingUI();
+    UpdateStartButtonState();
+    UpdatePlusButtonVisibility();
+    UpdateEmptySlotsVisibility();
+}
+
+void Ui_ResourceMaker_GarageColomn::UpdateLoadingUI() {
     loading->Owner().SetActive(Car->IsStartedToProduce);
     if (Car->IsStartedToProduce)
         loading->ShowProgress(Car->CurrentProductionTime, Car->TotalProductionTime, Car->RemainingProductionTime());
     SyncSkipButtonWithCarState();
+}
+
+void Ui_ResourceMaker_GarageColomn::UpdateStartButtonState() {
     button_startProduce->SetInteractable(Car->CanStart());
+}
+
+void Ui_ResourceMaker_GarageColomn::UpdatePlusButtonVisibility() {
     gmPlusButton->SetActive(CanAddSlot());
+}
+
+void Ui_ResourceMaker_GarageColomn::UpdateEmptySlotsVisibility() {
+    const bool showsFreeSlots = !IsLocked();
     for (const auto& widget : slotWidgets)
-        widget->Owner().SetActive(widget->slotConfig && !(widget->slotConfig->IsFree() && IsLocked()));
+        widget->Owner().SetActive(widget->slotConfig && (showsFreeSlots || !widget->slotConfig->IsFree()));
+}
+
+// Each slot shows its button while it is assigned and the car is not locked.
+void Ui_ResourceMaker_GarageColomn::RefreshMinusButtonsForAssignedSlots() {
+    for (const auto& widget : slotWidgets)
+        widget->RefreshAfterLoad();
 }
 
 void Ui_ResourceMaker_GarageColomn::SyncSkipButtonWithCarState() {
-    const auto garage = soCommand_BaseSelected->Base_ResourceMaker_Garage;
-    const bool offered = garage && soCommand_Player->Allowed_UseSkipButton;
-    const Ref<ProducingResources> unit = offered ? garage->GetOrRepairProducingDataForSkip(*Car) : nullptr;
+    const Ref<ProducingResources> unit = UnitToSkip();
     skipButton->Owner().SetActive(static_cast<bool>(unit));
-    if (unit)
+    if (std::exchange(_skipBoundProducingData, unit) != unit && unit)
         skipButton->SetAction([this] { SkipCarProduction(); }, unit);
+}
+
+// Without its garage the skip would be paid for and do nothing.
+Ref<ProducingResources> Ui_ResourceMaker_GarageColomn::UnitToSkip() const {
+    const auto garage = soCommand_BaseSelected->Base_ResourceMaker_Garage;
+    return garage && soCommand_Player->Allowed_UseSkipButton ? garage->GetOrRepairProducingDataForSkip(*Car) : nullptr;
 }
 
 void Ui_ResourceMaker_GarageColomn::SkipCarProduction() {
@@ -115,6 +149,10 @@ bool Ui_ResourceMaker_GarageColomn::CanAddSlot() const {
 bool Ui_ResourceMaker_GarageColomn::CanPay(const Ref<EnumSo_ResourceType>& kind, int amount) const {
     if (playerResources_SO->IsValidToDecrease(kind, amount, true))
         return true;
-    soCommand_UiPanels->Open_AlertNotEnoughResource();
+    OpenNotEnoughAlert();
     return false;
+}
+
+void Ui_ResourceMaker_GarageColomn::OpenNotEnoughAlert() const {
+    soCommand_UiPanels->Open_AlertNotEnoughResource();
 }

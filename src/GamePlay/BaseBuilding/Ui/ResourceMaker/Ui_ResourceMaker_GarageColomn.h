@@ -23,8 +23,7 @@ public:
 
     Ref<Ui_ResourceMakerSlut> prefabSlotGarage;
     Ref<GameObject> sloParent;
-    // First among the slots; its Ui_ChangeText shows the price.
-    Ref<GameObject> gmPlusButton;
+
     Ref<Button> button_startProduce;
     Ref<Ui_ResourceMakerSlotLoading> loading;
     Ref<Ui_ResourceMakerSkipButton> skipButton;
@@ -36,15 +35,21 @@ public:
     Ref<SoCommand_Player> soCommand_Player;
     Ref<PlayerResources_SO> playerResources_SO;
 
-    // The panel sets these two: what a slot is paid in, and the optional card with the cost of the load.
-    Ref<EnumSo_ResourceType> enumSo_ResourceType_Coin;
+    // The panel makes these two: the button before the slots, whose Ui_ChangeText shows the price of one more, and the
+    // optional card with the cost of the load.
+    Ref<GameObject> gmPlusButton;
     Ref<GameObject> GmColumnInfo;
 
-    // Once; it makes the slots' widgets.
+    void SetAddSlotCoinType(const Ref<EnumSo_ResourceType>& kind) { enumSo_ResourceType_Coin = kind; }
+    // Once, and last; it makes the slots' widgets.
     void SetCar(::Car& car);
     bool IsLocked() const { return Car->IsInteractionLocked(); }
-    // Redraws it, its slots and its card from the car.
+    // Redraws it and its card from the car.
     void RefreshAfterLoad();
+
+    // Its slots call these two.
+    void RefreshGarageColumnInfo();
+    void OnSlotCollected();
 
     void Button_StartProducing();
     void Button_AddSlot();
@@ -55,13 +60,21 @@ protected:
 private:
     void SpawnSlot(SlotConfig& slot);
     void FollowCar();
+    void UpdateLoadingUI();
+    void UpdateStartButtonState();
+    void UpdatePlusButtonVisibility();
+    void UpdateEmptySlotsVisibility();
+    void RefreshMinusButtonsForAssignedSlots();
     void SyncSkipButtonWithCarState();
+    Ref<ProducingResources> UnitToSkip() const;
     void SkipCarProduction();
-    void RefreshGarageColumnInfo();
     bool CanAddSlot() const;
     // A shortfall opens the not-enough alert.
     bool CanPay(const Ref<EnumSo_ResourceType>& kind, int amount) const;
+    void OpenNotEnoughAlert() const;
 
     Ref<::Car> Car;
+    Ref<EnumSo_ResourceType> enumSo_ResourceType_Coin;
     std::vector<Ref<Ui_ResourceMakerSlut>> slotWidgets;
+    Ref<ProducingResources> _skipBoundProducingData;
 };

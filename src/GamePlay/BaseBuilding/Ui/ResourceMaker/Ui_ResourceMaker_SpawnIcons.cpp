@@ -5,6 +5,7 @@
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Button.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Farm.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Pen.h"
@@ -24,9 +25,24 @@ DESCRIBE(Ui_ResourceMaker_SpawnIcons, Component) {
            slotParent_Garage);
     FIELDS(ResourceIconParent_Simple, ResourceIconParent_Farm, ResourceIconParent_Pen, ResourceIconParent_Garage);
     FIELDS(ResourceMakerInfo_Simple, ResourceMakerInfo_Pen, ResourceMakerInfo_Farm, penNavigator);
-    FIELDS(prefabResource, prefabIformation, prefabSlot, prefabIGarageColomn, prefabGarageColumnInfo, onOpened);
+    FIELDS(prefabResource, prefabIformation, prefabSlot, prefabIGarageColomn, prefabPlusGarage, prefabGarageColumnInfo,
+           onOpened);
     OPERATIONS(AddSlotToPen, Close);
 }
+
+namespace {
+
+void Keep(std::vector<Ref<GameObject>>& spawned, GameObject& object, std::string name) {
+    object.name = std::move(name);
+    spawned.emplace_back(&object);
+}
+
+void DestroyAll(std::vector<Ref<GameObject>>& spawned) {
+    for (const Ref<GameObject>& object : std::exchange(spawned, {}))
+        Destroy(object);
+}
+
+} // namespace
 
 void Ui_ResourceMaker_SpawnIcons::RefreshIfOpen() {
     const auto panel = Scene::Find<Ui_ResourceMaker_SpawnIcons>(Search::IncludeInactive);
@@ -86,8 +102,8 @@ void Ui_ResourceMaker_SpawnIcons::spawnIcons() {
 }
 
 void Ui_ResourceMaker_SpawnIcons::Clear() {
-    for (const Ref<GameObject>& object : std::exchange(spawned, {}))
-        ::Destroy(object);
+    DestroyAll(spawnedResourcesIcon);
+    DestroyAll(spawnedSlots);
     for (const Ref<GameObject>& panel : {SimplePanel, FarmPanel, PenPanel, GaragePanel, ChoosePenHint})
         panel->SetActive(false);
 }
@@ -119,23 +135,30 @@ void Ui_ResourceMaker_SpawnIcons::BuildPen(PenConfig& pen) {
 void Ui_ResourceMaker_SpawnIcons::BuildGarage(Base_ResourceMaker_Garage& garage) {
     GaragePanel->SetActive(true);
     SpawnProducts(garage.garageResourceToProduce, ResourceIconParent_Garage);
-    int number = 0;
-    for (Car& car : garage.cars) {
-        const auto column = Instantiate(prefabIGarageColomn, slotParent_Garage);
-        Keep(column->Owner(), fmt::format("Column_{}", ++number));
-        if (prefabGarageColumnInfo)
-            column->GmColumnInfo =
-                Keep(*Instantiate(prefabGarageColumnInfo, slotParent_Garage), "Ui_Garage_ColumnInfo");
-        column->enumSo_ResourceType_Coin = CoinEnumSo_ResourceType;
-        column->SetCar(car);
+    for (std::size_t i = 0; i < garage.cars.size(); ++i)
+        SpawnColumn(garage.cars[i], i);
+}
+
+void Ui_ResourceMaker_SpawnIcons::SpawnColumn(Car& car, std::size_t index) {
+    const auto column = Instantiate(prefabIGarageColomn, slotParent_Garage);
+    Keep(spawnedSlots, column->Owner(), fmt::format("Column_{}", index + 1));
+    if (prefabGarageColumnInfo) {
+        column->GmColumnInfo = Instantiate(prefabGarageColumnInfo, slotParent_Garage);
+        Keep(spawnedSlots, *column->GmColumnInfo, "Ui_Garage_ColumnInfo");
     }
+
+    const Ref<Button> plus = Instantiate(prefabPlusGarage, column->sloParent);
+    plus->Clicked.Add(column.Get(), &Ui_ResourceMaker_GarageColomn::Button_AddSlot);
+    column->gmPlusButton = &plus->Owner();
+    column->SetAddSlotCoinType(CoinEnumSo_ResourceType);
+    column->SetCar(car);
 }
 
 void Ui_ResourceMaker_SpawnIcons::SpawnProducts(const std::vector<Ref<ResourcesToProduce>>& products,
                                                 const Ref<GameObject>& parent) {
     for (const Ref<ResourcesToProduce>& product : products) {
         const auto card = Instantiate(prefabResource, parent);
-        Keep(card->Owner(), "Product_" + product->EnumSo_ResourceType->name);
+        Keep(spawnedResourcesIcon, card->Owner(), "Product_" + product->EnumSo_ResourceType->name);
         card->ShowInfo(*product);
 
         const auto icon = card->Owner().GetComponentInChildren<Ui_ResourceToMake_Drag>();
@@ -147,14 +170,9 @@ void Ui_ResourceMaker_SpawnIcons::SpawnProducts(const std::vector<Ref<ResourcesT
 
 void Ui_ResourceMaker_SpawnIcons::SpawnSlot(SlotList& slots, std::size_t index, const Ref<GameObject>& parent) {
     const auto widget = Instantiate(prefabSlot, parent);
-    Keep(widget->Owner(), fmt::format("Slot_{}", index + 1));
+    Keep(spawnedSlots, widget->Owner(), fmt::format("Slot_{}", index + 1));
     widget->slotConfig = &slots[index];
     widget->RefreshAfterLoad();
-}
-
-Ref<GameObject> Ui_ResourceMaker_SpawnIcons::Keep(GameObject& object, std::string name) {
-    object.name = std::move(name);
-    return spawned.emplace_back(&object);
 }
 
 void Ui_ResourceMaker_SpawnIcons::AddSlotToPen() {

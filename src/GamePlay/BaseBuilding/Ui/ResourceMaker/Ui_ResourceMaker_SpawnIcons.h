@@ -6,6 +6,7 @@ class Base_DataContainer;
 class Base_ResourceMaker_Farm;
 class Base_ResourceMaker_Garage;
 class Base_ResourceMaker_Simple;
+class Button;
 class EnumSo_ResourceType;
 class PlayerResources_SO;
 class SoCommand_BaseSelected;
@@ -17,6 +18,7 @@ class Ui_ResourceMakerInformation;
 class Ui_ResourceMakerSlut;
 class Ui_ResourceMaker_GarageColomn;
 class Ui_ResourceMaker_PenNavigator;
+struct Car;
 struct PenConfig;
 
 // Builds the production panel for the selected base: one of four sub-panels, with a card for each product and a widget
@@ -45,6 +47,7 @@ public:
     Ref<Ui_ResourceMakerInformation> prefabIformation;
     Ref<Ui_ResourceMakerSlut> prefabSlot;
     Ref<Ui_ResourceMaker_GarageColomn> prefabIGarageColomn;
+    Ref<Button> prefabPlusGarage;
     // Optional.
     Ref<GameObject> prefabGarageColumnInfo;
 
@@ -71,13 +74,13 @@ private:
     void BuildFarm(const Base_ResourceMaker_Farm& farm);
     void BuildPen(PenConfig& pen);
     void BuildGarage(Base_ResourceMaker_Garage& garage);
+    void SpawnColumn(Car& car, std::size_t index);
     void SpawnProducts(const std::vector<Ref<ResourcesToProduce>>& products, const Ref<GameObject>& parent);
     void SpawnSlot(SlotList& slots, std::size_t index, const Ref<GameObject>& parent);
     void RefreshAddSlotButton(const PenConfig& pen);
-    Ref<GameObject> Keep(GameObject& object, std::string name);
 
-    // Everything that lives until the next build.
-    std::vector<Ref<GameObject>> spawned;
+    // What lives until the next build: the products' cards, and the slots, columns and cost cards.
+    std::vector<Ref<GameObject>> spawnedResourcesIcon, spawnedSlots;
     Ref<Ui_ResourceMakerInformation> infoBox;
     Ref<Base_DataContainer> builtFor;
     std::int64_t closedInFrame = -1;

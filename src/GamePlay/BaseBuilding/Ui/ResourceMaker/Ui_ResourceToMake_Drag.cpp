@@ -50,7 +50,8 @@ void Ui_ResourceToMake_Drag::OfferAt(Vec2 screenPoint) const {
 }
 
 void Ui_ResourceToMake_Drag::UpdatePopup() {
-    if (glm::distance(startPosition, Owner().transform.position) >= fingerDistanceToShowInfo)
+    const float dragDistance = glm::distance(startPosition, Owner().transform.position);
+    if (dragDistance >= fingerDistanceToShowInfo)
         return HidePopup();
     // All the icons share one popup, so it is filled each time that it comes up.
     GameObject& popup = Information->Owner();

@@ -8,7 +8,7 @@
 #include <boost/describe.hpp>
 
 // The saved form of production. The names and the order of the listed members are the JSON's, so they never change.
-// A record's key is its KeyWord, the base's name and the level.
+// A record's key is its KeyWord, the base's name and, but for the two lists of counts, the level.
 
 struct ResourceMakerSlotSaveData {
     // Empty for a free slot.
@@ -76,11 +76,13 @@ struct GarageSaveData {
 BOOST_DESCRIBE_STRUCT(GarageSaveData, (), (Cars))
 
 struct PenSlotCountSaveData {
+    static constexpr std::string_view KeyWord = "PenMakerSlots_";
     std::vector<int> SlotCountsPerPen;
 };
 BOOST_DESCRIBE_STRUCT(PenSlotCountSaveData, (), (SlotCountsPerPen))
 
 struct GarageSlotCountSaveData {
+    static constexpr std::string_view KeyWord = "GarageMakerSlots_";
     std::vector<int> SlotCountsPerCar;
 };
 BOOST_DESCRIBE_STRUCT(GarageSlotCountSaveData, (), (SlotCountsPerCar))

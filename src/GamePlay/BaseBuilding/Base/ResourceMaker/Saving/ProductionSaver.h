@@ -1,60 +1,87 @@
 #pragma once
 
 #include "Engine/Services/Json.h"
-#include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourceMaker.h"
+#include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/ProductionRecords.h"
 
 // What the four savers share. Each sits beside its maker, restores it once at the end of its first frame, and saves
 // when it is disabled or the game is paused. A level without a record takes that of the highest level below it, which
 // is how production survives an upgrade.
+template <class Maker, class Record>
 class ProductionSaver : public Component {
 public:
     // Does nothing before the load, when the maker's empty slots would overwrite the player's.
-    void Save();
+    void Save() {
+        if (!loaded)
+            return;
+        WriteRecord(SAVE_KEY, GetSaveData());
+        SaveSlotCounts();
+        Prefs().Flush();
+    }
 
 protected:
-    void OnCreated() override;
+    void OnCreated() override {
+        const Ref<Base_DataContainer> identity = GetComponent<Base_DataContainer>();
+        resourceMaker = GetComponent<Maker>();
+        baseName = identity->BaseName;
+        baseLevel = identity->BaseLevel;
+        SAVE_KEY = BuildSaveKey<Record>(baseName, baseLevel);
+    }
     void OnFirstFrame() override { LoadAfterFrame(); }
-    void OnPaused(bool paused) override;
+    void OnPaused(bool paused) override {
+        if (paused)
+            Save();
+    }
     void OnDisabled() override { Save(); }
 
-    // Rebuilds the maker's slots; false when no level has a record.
-    virtual bool Restore() = 0;
-    virtual void Write() const = 0;
+    virtual Record GetSaveData() const = 0;
+    // Into a maker that has dropped all its units.
+    virtual void LoadSaveData(const Record& record) = 0;
     // Brings what shows the slots up to date.
-    virtual void RefreshAfterLoad();
+    virtual void RefreshAfterLoad() = 0;
 
-    template <class Record>
-    std::optional<Record> ReadNewest() const {
-        for (int level = baseLevel; level >= 0; --level)
-            if (std::optional<Record> record = ReadRecord<Record>(BuildSaveKey<Record>(baseName, level)))
-                return record;
-        return std::nullopt;
-    }
-    template <class Record>
-    void WriteOwn(const Record& record) const {
-        WriteRecord(BuildSaveKey<Record>(baseName, baseLevel), record);
-    }
-
-    static ResourceMakerSlotSaveData Capture(const SlotConfig& slot);
-    // A unit whose time has passed comes back ready, with no event. A product that is no longer offered is lost.
-    void RestoreSlotState(SlotConfig& slot, const ResourceMakerSlotSaveData& saved) const;
-    // By position; the slots beyond the records stay as they are.
-    void RestoreAllSlots(const auto& saved) const {
+    // A maker whose slots can be bought overrides these two. False when no level has a record.
+    virtual bool Restore() {
+        std::optional<Record> record = TryReadSaveData(SAVE_KEY);
+        if (!record)
+            record = TryReadSaveDataFromPreviousLevels();
+        if (!record)
+            return false;
         resourceMaker->DropAllUnits();
-        const std::vector<Ref<SlotConfig>> slots = resourceMaker->Slots();
-        for (std::size_t i = 0; i < std::min(slots.size(), saved.size()); ++i)
-            RestoreSlotState(*slots[i], saved[i]);
+        LoadSaveData(*record);
+        return true;
     }
+    virtual void SaveSlotCounts() const {}
 
-    Ref<ResourceMaker> resourceMaker;
+    Ref<Maker> resourceMaker;
+    std::string SAVE_KEY;
     std::string baseName;
     int baseLevel = 0;
 
 private:
     // By then every plot and pen has registered, and the level that this one replaces has saved.
-    Task<> LoadAfterFrame();
-    Ref<ResourcesToProduce> GetResourceByName(const std::string& name) const;
+    Task<> LoadAfterFrame() {
+        co_await EndOfFrame();
+        Load();
+    }
+
+    void Load() {
+        const bool restored = Restore();
+        loaded = true;
+        if (!restored)
+            return;
+        Save();
+        RefreshAfterLoad();
+    }
+
+    static std::optional<Record> TryReadSaveData(const std::string& key) { return ReadRecord<Record>(key); }
+
+    std::optional<Record> TryReadSaveDataFromPreviousLevels() const {
+        for (int level = baseLevel - 1; level >= 0; --level)
+            if (std::optional<Record> record = TryReadSaveData(BuildSaveKey<Record>(baseName, level)))
+                return record;
+        return std::nullopt;
+    }
 
     bool loaded = false;
 };

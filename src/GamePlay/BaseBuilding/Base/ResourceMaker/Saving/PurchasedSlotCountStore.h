@@ -7,17 +7,20 @@
 // A damaged record may ask for any number of slots.
 inline constexpr std::size_t MostSavedSlots = 255;
 
+// The fewest slots that a pen or a car has once its base has loaded.
+inline constexpr int DefaultSlotsPerPen = 1;
+inline constexpr int DefaultSlotsPerCar = 2;
+
 // How many slots each pen or each car of a base has, across all its levels. A count never goes down.
-template <class Layout>
+template <class CountsRecord, class LevelRecord, int DefaultSlots>
 class PurchasedSlotCountStore {
 public:
     // Gives each list at least the default, its stored count and what it had at any lower level.
-    static void ApplyPurchasedSlotCounts(const std::string& baseName, int baseLevel,
+    static void ApplyPurchasedSlotCounts(const std::string& baseName, int currentBaseLevel,
                                          const std::vector<SlotList*>& lists) {
-        std::vector<int> counts = LoadStoredCounts(baseName);
-        MergeSlotCountsFromPreviousLevelSaves(baseName, baseLevel, counts);
+        std::vector<int> counts = GetPurchasedSlotCounts(baseName, currentBaseLevel);
         for (std::size_t i = 0; i < lists.size(); ++i) {
-            Raise(counts, i, std::max(lists[i]->size(), Layout::DefaultSlots));
+            Raise(counts, i, DefaultSlots);
             lists[i]->resize(std::max<std::size_t>(lists[i]->size(), counts[i]));
         }
     }
@@ -27,14 +30,11 @@ public:
         std::vector<int> counts = LoadStoredCounts(baseName);
         for (std::size_t i = 0; i < lists.size(); ++i)
             Raise(counts, i, lists[i]->size());
-        WriteRecord(GetSaveKey(baseName), CountsRecord{std::move(counts)});
+        WriteStoredCounts(baseName, std::move(counts));
     }
 
 private:
-    using CountsRecord = typename Layout::CountsRecord;
-    using LevelRecord = typename Layout::LevelRecord;
-
-    static std::string GetSaveKey(const std::string& baseName) { return Layout::KeyWord + baseName; }
+    static std::string GetSaveKey(const std::string& baseName) { return std::string(CountsRecord::KeyWord) + baseName; }
 
     static std::vector<int> LoadStoredCounts(const std::string& baseName) {
         auto [counts] = ReadRecord<CountsRecord>(GetSaveKey(baseName)).value_or(CountsRecord{});
@@ -43,51 +43,52 @@ private:
         return counts;
     }
 
-    static void MergeSlotCountsFromPreviousLevelSaves(const std::string& baseName, int baseLevel,
+    static void WriteStoredCounts(const std::string& baseName, std::vector<int> counts) {
+        WriteRecord(GetSaveKey(baseName), CountsRecord{std::move(counts)});
+    }
+
+    static std::vector<int> GetPurchasedSlotCounts(const std::string& baseName, int currentBaseLevel) {
+        std::vector<int> counts = LoadStoredCounts(baseName);
+        MergeSlotCountsFromPreviousLevelSaves(baseName, currentBaseLevel, counts);
+        return counts;
+    }
+
+    static void MergeSlotCountsFromPreviousLevelSaves(const std::string& baseName, int currentBaseLevel,
                                                       std::vector<int>& counts) {
-        for (int level = 0; level < baseLevel; ++level) {
-            const auto record = ReadRecord<LevelRecord>(BuildSaveKey<LevelRecord>(baseName, level));
-            const std::vector<std::size_t> saved = Layout::SlotCounts(record.value_or(LevelRecord{}));
-            for (std::size_t i = 0; i < saved.size(); ++i)
-                Raise(counts, i, saved[i]);
-        }
+        for (int level = 0; level < currentBaseLevel; ++level)
+            if (const auto record = ReadRecord<LevelRecord>(BuildSaveKey<LevelRecord>(baseName, level)))
+                Merge(*record, counts);
+    }
+
+    static void Merge(const GarageSaveData& record, std::vector<int>& counts) { MergeEach(record.Cars, counts); }
+
+    static void Merge(const PenSaveData& record, std::vector<int>& counts) {
+        if (record.Pens.empty())
+            MergeLegacyFlatSlotCounts(record.Slots, counts);
+        else
+            MergeEach(record.Pens, counts);
+    }
+
+    static void MergeEach(const auto& pensOrCars, std::vector<int>& counts) {
+        for (std::size_t i = 0; i < pensOrCars.size(); ++i)
+            Raise(counts, i, pensOrCars[i].Slots.size());
+    }
+
+    // The older flat layout gives all its slots to the first pen.
+    static void MergeLegacyFlatSlotCounts(const std::vector<PenSlotSaveData>& flatSlots, std::vector<int>& counts) {
+        Raise(counts, 0, flatSlots.size());
     }
 
     static void Raise(std::vector<int>& counts, std::size_t index, std::size_t atLeast) {
-        if (counts.size() <= index)
-            counts.resize(index + 1, Layout::DefaultSlots);
+        EnsureListSize(counts, index + 1);
         counts[index] = std::max(counts[index], static_cast<int>(std::min(atLeast, MostSavedSlots)));
     }
-};
 
-// Of each pen's or car's record.
-std::vector<std::size_t> CountSlots(const auto& records) {
-    std::vector<std::size_t> counts;
-    for (const auto& record : records)
-        counts.push_back(record.Slots.size());
-    return counts;
-}
-
-struct PenSlotLayout {
-    using CountsRecord = PenSlotCountSaveData;
-    using LevelRecord = PenSaveData;
-    static constexpr const char* KeyWord = "PenMakerSlots_";
-    static constexpr std::size_t DefaultSlots = 1;
-
-    // The older flat layout gives all its slots to the first pen.
-    static std::vector<std::size_t> SlotCounts(const PenSaveData& record) {
-        return record.Pens.empty() ? std::vector{record.Slots.size()} : CountSlots(record.Pens);
+    static void EnsureListSize(std::vector<int>& counts, std::size_t size) {
+        counts.resize(std::max(counts.size(), size), DefaultSlots);
     }
 };
 
-struct GarageSlotLayout {
-    using CountsRecord = GarageSlotCountSaveData;
-    using LevelRecord = GarageSaveData;
-    static constexpr const char* KeyWord = "GarageMakerSlots_";
-    static constexpr std::size_t DefaultSlots = 2;
-
-    static std::vector<std::size_t> SlotCounts(const GarageSaveData& record) { return CountSlots(record.Cars); }
-};
-
-using PenPurchasedSlotCountStore = PurchasedSlotCountStore<PenSlotLayout>;
-using GaragePurchasedSlotCountStore = PurchasedSlotCountStore<GarageSlotLayout>;
+using PenPurchasedSlotCountStore = PurchasedSlotCountStore<PenSlotCountSaveData, PenSaveData, DefaultSlotsPerPen>;
+using GaragePurchasedSlotCountStore =
+    PurchasedSlotCountStore<GarageSlotCountSaveData, GarageSaveData, DefaultSlotsPerCar>;

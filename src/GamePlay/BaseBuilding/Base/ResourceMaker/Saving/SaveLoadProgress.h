@@ -1,44 +1,58 @@
 #pragma once
 
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Farm.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Pen.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Simple.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/ProductionSaver.h"
-
-struct Car;
 
 // The savers of the four makers, which add them to their own objects.
 
-class Base_ResourceMaker_Simple_SaveLoadProgress : public ProductionSaver {
+class Base_ResourceMaker_Simple_SaveLoadProgress
+    : public ProductionSaver<Base_ResourceMaker_Simple, ResourceMakerSaveData> {
 public:
+    // Only this level's record.
     void DeleteSave();
 
 protected:
-    bool Restore() override;
-    void Write() const override;
-};
-
-class Base_ResourceMaker_Farm_SaveLoadProgress : public ProductionSaver {
-protected:
-    bool Restore() override;
-    void Write() const override;
+    ResourceMakerSaveData GetSaveData() const override;
+    void LoadSaveData(const ResourceMakerSaveData& record) override;
     void RefreshAfterLoad() override;
 };
 
-// Also gives each pen its bought slots.
-class Base_ResourceMaker_Pen_SaveLoadProgress : public ProductionSaver {
+class Base_ResourceMaker_Farm_SaveLoadProgress : public ProductionSaver<Base_ResourceMaker_Farm, FarmSaveData> {
 protected:
+    FarmSaveData GetSaveData() const override;
+    void LoadSaveData(const FarmSaveData& record) override;
+    void RefreshAfterLoad() override;
+
+private:
+    void RefreshFarmsAfterLoad() const;
+};
+
+// Gives each pen its bought slots first, and then fills them.
+class Base_ResourceMaker_Pen_SaveLoadProgress : public ProductionSaver<Base_ResourceMaker_Pen, PenSaveData> {
+protected:
+    PenSaveData GetSaveData() const override;
+    void LoadSaveData(const PenSaveData& record) override;
+    void RefreshAfterLoad() override;
     bool Restore() override;
-    void Write() const override;
+    void SaveSlotCounts() const override;
 
 private:
     void LoadSaveDataPerPen(const std::vector<PenConfigSaveData>& saved) const;
+    void LoadSaveDataLegacyFlat(const std::vector<PenSlotSaveData>& saved) const;
     std::vector<SlotList*> SlotLists() const;
 };
 
-// Also gives each car its bought slots.
-class Base_ResourceMaker_Garage_SaveLoadProgress : public ProductionSaver {
+// Rebuilds each car's slots from its record, and then adds the bought ones that are missing.
+class Base_ResourceMaker_Garage_SaveLoadProgress : public ProductionSaver<Base_ResourceMaker_Garage, GarageSaveData> {
 protected:
-    bool Restore() override;
-    void Write() const override;
+    GarageSaveData GetSaveData() const override;
+    void LoadSaveData(const GarageSaveData& record) override;
     void RefreshAfterLoad() override;
+    bool Restore() override;
+    void SaveSlotCounts() const override;
 
 private:
     void RestoreCar(Car& car, const CarSaveData& saved) const;
