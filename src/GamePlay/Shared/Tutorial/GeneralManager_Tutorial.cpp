@@ -26,21 +26,26 @@ Task<> GeneralManager_Tutorial::StartTutorial() {
 }
 
 void GeneralManager_Tutorial::GoNextLevel() {
-    if (tutorialLevel >= StepCount())
+    if (IsOver())
         return;
-    Prefs().SetInt(levelKey, ++tutorialLevel);
+    ++tutorialLevel;
+    saveLevel();
     SpawnCurrentTutorialAsync();
 }
 
+void GeneralManager_Tutorial::saveLevel() const {
+    Prefs().SetInt(levelKey, tutorialLevel);
+}
+
 void GeneralManager_Tutorial::OnQuit() {
-    if (tutorialLevel >= StepCount())
+    if (IsOver())
         soCommand_AnalyticsRecorder->Log_TutorialStepCompleted(tutorialLevel, StepCount());
 }
 
 Task<> GeneralManager_Tutorial::SpawnCurrentTutorialAsync() {
     const int request = ++spawnRequestId;
     LoadAsset_Addressable::ReleaseInstance(std::exchange(previuseSpawned, nullptr));
-    if (tutorialLevel >= StepCount() || !reference_Tutorial[tutorialLevel])
+    if (IsOver() || !reference_Tutorial[tutorialLevel])
         co_return;
 
     const Ref<GameObject> step =

@@ -21,13 +21,15 @@ public:
 
     int StepCount() const { return static_cast<int>(reference_Tutorial.size()); }
     // Started, and not over yet.
-    bool IsRunning() const { return started && tutorialLevel < StepCount(); }
+    bool IsRunning() const { return started && !IsOver(); }
+    bool IsOver() const { return tutorialLevel >= StepCount(); }
 
 protected:
     void OnQuit() override;
 
 private:
     Task<> SpawnCurrentTutorialAsync();
+    void saveLevel() const;
 
     Ref<GameObject> previuseSpawned;
     int spawnRequestId = 0;

@@ -5,6 +5,7 @@
 #include "Engine/Assets/Describe.h"
 #include "Engine/Ui/Button.h"
 #include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ButtonAnimationController.h"
+#include "GamePlay/Shared/Tutorial/GeneralManager_Tutorial.h"
 
 DESCRIBE(Ui_Dock_ActivenessState, SavedSwitch) {
     FIELDS(soCommand_Player, panelTypeSo, activeByDefault, targetButton, buttonAnimationController, activeStateName,
@@ -14,7 +15,10 @@ DESCRIBE(Ui_Dock_ActivenessState, SavedSwitch) {
 
 void Ui_Dock_ActivenessState::OnCreated() {
     SavedSwitch::OnCreated();
-    isAvailable = soCommand_Player->DevelopmentMode || Load().value_or(activeByDefault);
+    // Only the tutorial unlocks pages, so once it is over a lost or damaged key would lock one for ever.
+    const auto tutorial = Scene::Find<GeneralManager_Tutorial>();
+    const bool isUnlocked = tutorial && tutorial->IsOver() ? !IsSavedOff() : Load().value_or(activeByDefault);
+    isAvailable = soCommand_Player->DevelopmentMode || isUnlocked;
 }
 
 void Ui_Dock_ActivenessState::OnEnabled() {

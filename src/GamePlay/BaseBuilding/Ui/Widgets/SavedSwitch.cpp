@@ -13,6 +13,10 @@ std::optional<bool> SavedSwitch::Load() const {
     return soCommand_PlayerPrefs->LoadString(saveKey) == "true";
 }
 
+bool SavedSwitch::IsSavedOff() const {
+    return soCommand_PlayerPrefs && soCommand_PlayerPrefs->LoadString(saveKey) == "false";
+}
+
 void SavedSwitch::Save(bool isOn) {
     if (soCommand_PlayerPrefs)
         soCommand_PlayerPrefs->Save(saveKey, std::string(isOn ? "true" : "false"));

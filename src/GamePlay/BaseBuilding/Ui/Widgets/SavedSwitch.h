@@ -21,6 +21,8 @@ protected:
 
     // Nothing when it was never saved; off unless the saved text is exactly "true".
     std::optional<bool> Load() const;
+    // Switched off on purpose, and not merely missing or damaged.
+    bool IsSavedOff() const;
     void Save(bool isOn);
 
     // From the first frame on, when whatever it switches is sure to be there.
