@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "Engine/Core/Time.h"
@@ -73,9 +74,11 @@ AnalyticsSessionData AnalyticsSessionState::GetCurrentData() const {
 
 void AnalyticsSessionState::StartSessionTimer() {
     sessionStartRealtime = static_cast<float>(Time::RealElapsed());
+    sessionTimerRunning = true;
 }
 
 int AnalyticsSessionState::EndSessionTimer() {
-    const std::optional<float> start = std::exchange(sessionStartRealtime, std::nullopt);
-    return start ? static_cast<int>(std::lrint(static_cast<float>(Time::RealElapsed()) - *start)) : 0;
+    if (!std::exchange(sessionTimerRunning, false))
+        return 0;
+    return static_cast<int>(std::lrint(static_cast<float>(Time::RealElapsed()) - sessionStartRealtime));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 // Days are the device's local calendar days.
 struct AnalyticsSessionData {
     // Both count the current session.
@@ -28,6 +26,6 @@ public:
 
 private:
     bool registeredThisLaunch = false;
-    // Set while the timer runs.
-    std::optional<float> sessionStartRealtime;
+    float sessionStartRealtime = 0;
+    bool sessionTimerRunning = false;
 };

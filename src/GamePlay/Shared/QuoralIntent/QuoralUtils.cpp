@@ -7,13 +7,18 @@
 
 namespace {
 
-void OpenPage(const std::string& page) {
-    QuoralUtils::OpenQuoralUrl("quoral://" + page + Service<LaunchSettings>().packageId);
+constexpr const char* BaseQuoralUrl = "quoral://";
+
+const std::string& PackageName() {
+    return Service<LaunchSettings>().packageId;
 }
 
-std::string WebPageUrl() {
-    const LaunchSettings& settings = Service<LaunchSettings>();
-    return settings.storeHost + "/app/" + settings.packageId;
+std::string BaseWebUrl() {
+    return Service<LaunchSettings>().storeHost + "/app/";
+}
+
+void OpenPage(const std::string& page) {
+    QuoralUtils::OpenQuoralUrl(BaseQuoralUrl + page + PackageName());
 }
 
 } // namespace
@@ -44,6 +49,6 @@ void QuoralUtils::OpenQuoralUrl(const std::string& quoralUrl, const std::string&
         links.Open(quoralUrl);
     } catch (const LinkError& error) {
         Log::Warning("Quoral intent failed. Using web fallback. {}", error.what());
-        links.Open(webFallbackUrl.empty() ? WebPageUrl() : webFallbackUrl);
+        links.Open(webFallbackUrl.empty() ? BaseWebUrl() + PackageName() : webFallbackUrl);
     }
 }
