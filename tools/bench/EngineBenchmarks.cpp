@@ -12,7 +12,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Renderer.h"
 #include "Platform/AssetFolder.h"
-#include "bench/Measure.h"
+#include "bench/Floor.h"
 
 namespace {
 
@@ -37,19 +37,10 @@ struct SpriteField {
     Runtime runtime{content, clock, 1};
 };
 
-// What every drawn frame is compared with: three blended textures over the whole screen, and no scene.
-void Floor(benchmark::State& state) {
+void BareLoop(benchmark::State& state) {
     OffscreenWindow window;
-    Texture texture(OffscreenWindow::size, Texture::Format::Rgba);
-    DrawList list;
-    list.Begin(window.GetScreen());
-    for (int layer = 0; layer < 3; ++layer)
-        list.AddQuad(texture, window.GetScreen().Bounds(), texture.Uv({}, texture.Size()), {});
-    list.End();
-    Measure(state, [&] {
-        window.Device().Draw(list);
-        window.Finish();
-    });
+    Floor floor(window);
+    Measure(state, [&] { floor.Frame(); });
 }
 
 void FrameStepOf2000IdleObjects(benchmark::State& state) {
@@ -110,7 +101,7 @@ void SpotlightOverlay(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BareLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FrameStepOf2000IdleObjects)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameStepOf2000Animators, Idle, "Reactions")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameStepOf2000Animators, Bobbing, "Bob")->Unit(benchmark::kMicrosecond);

@@ -122,7 +122,7 @@ void Playtest::Frames(int count) {
             return;
         clock.AdvanceOneFrame();
         launch->notifications.ShowDue();
-        game.Frame();
+        playFrame(game);
         ++framesPlayed;
         ThrowCaughtError();
     }

@@ -24,6 +24,8 @@ public:
     std::optional<std::uint32_t> shuffleSeed;
     // Runs at every launch before the first scene opens, to provide other services or to write saved values.
     std::function<void()> onLaunch;
+    // Plays each frame. Replace it at any time to draw or to measure them.
+    std::function<void(Runtime&)> playFrame = [](Runtime& game) { game.Frame(); };
     VirtualClock clock;
     // Of all launches so far.
     std::int64_t framesPlayed = 0;

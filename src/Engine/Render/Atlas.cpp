@@ -50,8 +50,3 @@ std::unique_ptr<Sprite> Atlas::Load(const std::string& name) {
     sprite->texture = &pages.at(page);
     return sprite;
 }
-
-void Atlas::Prepare(GraphicsDevice& device) {
-    for (auto& [name, page] : pages)
-        device.Prepare(page);
-}

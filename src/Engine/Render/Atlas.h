@@ -14,8 +14,6 @@ public:
 
     // Null when there is no such sprite. The asset library calls this once for each; others use Sprite::Find.
     std::unique_ptr<Sprite> Load(const std::string& name);
-    // Gives every page to the device now rather than when it is first drawn.
-    void Prepare(GraphicsDevice& device);
 
 private:
     std::map<std::string, Texture> pages;

@@ -20,13 +20,11 @@ struct Picture {
 };
 
 // What turns a frame's geometry into pixels. It copies a texture or compiles a shader when it first draws with it, and
-// lets go of that when the original is gone.
+// lets go of that when the original is gone. Copies that are not in use also give way when memory is short.
 class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
 
-    // Copies the texture now, so that the frame that first needs it is not held up.
-    virtual void Prepare(Texture& texture) = 0;
     virtual void Draw(const DrawList& frame) = 0;
     // The screen as it was last drawn, without the bars beside it.
     virtual Picture ReadPixels() = 0;

@@ -1,5 +1,6 @@
 #include "Engine/Ui/DrawOrder.h"
 
+#include "Engine/Render/Screen.h"
 #include "Engine/Render/SortingGroup.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Canvas.h"
@@ -16,6 +17,14 @@ unsigned RoleIf(const Component& component, unsigned role) {
     return dynamic_cast<const T*>(&component) ? role : 0;
 }
 
+// Zoomed out, art has more texels than pixels. A view that moves by whole pixels keeps showing the same ones, and so
+// does not shimmer.
+Affine OnWholePixels(Affine view) {
+    const float scale = Service<Screen>().PixelScale();
+    view.origin = glm::round(view.origin * scale) / scale;
+    return view;
+}
+
 } // namespace
 
 std::span<const DrawOrder::Entry* const> DrawOrder::Collect() {
@@ -26,7 +35,7 @@ std::span<const DrawOrder::Entry* const> DrawOrder::Collect() {
 
     Context world;
     if (const Ref<Camera> camera = Camera::Main())
-        world.worldToScreen = camera->WorldToScreen();
+        world.worldToScreen = OnWholePixels(camera->WorldToScreen());
     Visit(Scene::Root(), world);
     std::ranges::sort(places);
     Flatten(topGroup);
@@ -105,13 +114,13 @@ void DrawOrder::Visit(GameObject& object, Context context) {
 }
 
 void DrawOrder::EnterCanvas(Canvas& canvas, Context& context) {
+    const bool inWorld = canvas.Root().renderMode == Canvas::RenderMode::World;
     if (!context.onCanvas) {
         context.onOverlay = canvas.renderMode == Canvas::RenderMode::Overlay;
-        context.worldToScreen = canvas.WorldToScreen();
+        context.worldToScreen = inWorld ? OnWholePixels(canvas.WorldToScreen()) : canvas.WorldToScreen();
     } else if (!canvas.overrideSorting) {
         return;
     }
-    const bool inWorld = canvas.Root().renderMode == Canvas::RenderMode::World;
     context.group = AddGroup(topGroup, context.onOverlay, canvas.sortingOrder, inWorld ? context.toWorld.origin.y : 0);
     context.onCanvas = true;
     context.clip.reset();

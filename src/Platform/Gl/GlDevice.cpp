@@ -106,13 +106,14 @@ GlDevice::~GlDevice() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void GlDevice::Prepare(Texture& texture) {
-    ForgetTheDestroyed();
-    Bind(texture, 0);
-}
-
 void GlDevice::Draw(const DrawList& frame) {
     ForgetTheDestroyed();
+    ++frameNumber;
+    for (TextureCopy& copy : textures)
+        if (std::ranges::any_of(frame.Batches(),
+                                [&](const auto& batch) { return copy.original == batch.state.texture; }))
+            copy.lastFrame = frameNumber;
+
     screen = frame.GetScreen();
     const glm::ivec2 corner = screen.viewport.min, size = screen.viewport.Size();
     glViewport(corner.x, corner.y, size.x, size.y);
@@ -148,6 +149,19 @@ void GlDevice::ForgetTheDestroyed() {
             glDeleteTextures(1, &copy.id);
         return !copy.original;
     });
+}
+
+// Drops the copies that have gone undrawn the longest, but none that this frame draws.
+void GlDevice::MakeRoomFor(const Texture& texture) {
+    std::size_t bytes = texture.ByteCount();
+    for (const TextureCopy& copy : textures)
+        bytes += copy.original->ByteCount();
+    std::ranges::sort(textures, std::greater(), &TextureCopy::lastFrame);
+    while (bytes > textureBudget && !textures.empty() && textures.back().lastFrame < frameNumber) {
+        bytes -= textures.back().original->ByteCount();
+        glDeleteTextures(1, &textures.back().id);
+        textures.pop_back();
+    }
 }
 
 void GlDevice::Clear(const DrawList& frame) const {
@@ -221,15 +235,17 @@ void GlDevice::Bind(Texture& texture, int unit) {
     const auto copy =
         std::ranges::find_if(textures, [&](const TextureCopy& each) { return each.original == &texture; });
     if (copy != textures.end()) {
+        copy->lastFrame = frameNumber;
         glBindTexture(GL_TEXTURE_2D, copy->id);
         texture.TakeChangedRows(RowUploader(texture));
         return;
     }
 
+    MakeRoomFor(texture);
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    textures.push_back({&texture, id});
+    textures.push_back({&texture, id, frameNumber});
     try {
         FillBoundTexture(texture);
     } catch (const std::runtime_error& error) {

@@ -10,12 +10,14 @@
 // Draws with the OpenGL ES 3 context that is current for as long as it lives.
 class GlDevice : public GraphicsDevice {
 public:
+    // Room for the whole village with its interface. A frame that needs more gets more.
+    static constexpr std::size_t textureBudget = 68 << 20;
+
     GlDevice();
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
     ~GlDevice() override;
 
-    void Prepare(Texture& texture) override;
     void Draw(const DrawList& frame) override;
     Picture ReadPixels() override;
     int TextureCount() const override { return static_cast<int>(textures.size()); }
@@ -24,6 +26,7 @@ private:
     struct TextureCopy {
         Ref<Texture> original;
         GLuint id;
+        std::int64_t lastFrame;
     };
 
     struct ShaderVariant {
@@ -35,6 +38,7 @@ private:
     };
 
     void ForgetTheDestroyed();
+    void MakeRoomFor(const Texture& texture);
     void Clear(const DrawList& frame) const;
     void Scissor(const std::optional<Rect>& area) const;
     bool UseMaterial(const Material& material);
@@ -42,6 +46,7 @@ private:
     void Bind(Texture& texture, int unit);
 
     Screen screen;
+    std::int64_t frameNumber = 0;
     GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     GlProgram plain, plainCutOut;
     std::vector<TextureCopy> textures;

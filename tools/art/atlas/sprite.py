@@ -10,10 +10,12 @@ from PIL import Image
 from .cache import digest
 
 PAGE_OF_FAMILY = {
-    "village": "world", "bases": "world", "items": "world",
+    "village": "world", "items": "world",
     "ui": "interface", "icons": "interface", "goods": "interface",
 }
-WORLD_DENSITY = 0.8
+# Large pictures of which few are seen at a time. Each has a page to itself, so that only those few take memory.
+LOOSE_FAMILIES = {"bases", "speakers"}
+DENSITY_OF_FAMILY = {"village": 0.8, "bases": 0.8, "items": 0.8}
 
 
 class ArtError(Exception):
@@ -32,10 +34,11 @@ class Sprite:
 
         family = name.split("/")[0]
         self.opaque = self._root.get("data-opaque") == "true"
-        self.group = name.replace("/", "-") if self.opaque else PAGE_OF_FAMILY.get(family, family)
+        is_alone = self.opaque or family in LOOSE_FAMILIES
+        self.group = name.replace("/", "-") if is_alone else PAGE_OF_FAMILY.get(family, family)
 
         x, y, width, height = self._numbers("viewBox", 4)
-        (density,) = self._numbers("data-density", 1, [WORLD_DENSITY if PAGE_OF_FAMILY.get(family) == "world" else 1])
+        (density,) = self._numbers("data-density", 1, [DENSITY_OF_FAMILY.get(family, 1)])
         if min(width, height, density) <= 0:
             raise self.error("the size and the density must be positive")
         pivot_x, pivot_y = self._numbers("data-pivot", 2, [x + width / 2, y + height / 2])
