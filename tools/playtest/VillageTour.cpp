@@ -52,6 +52,8 @@ void Pan(Playtest& play) {
 std::vector<Stop> Stops() {
     const std::string selectHome = "reach Home1_3 \n" + Tap("Home1_3");
     const std::string openSlots = selectHome + Tap("OpenDecorations");
+    // A home has no button that lets go of it, and the mosque has.
+    const std::string leaveHome = close + "reach Mosque_5 \n" + Tap("Mosque_5") + close;
     return {
         {"Tasks", "", Opens("TasksButton", "TasksPageView"), close},
         {"Inventory", "", Opens("InventoryButton", "InventoryBox"), close},
@@ -66,10 +68,9 @@ std::vector<Stop> Stops() {
         OfBase("Bakery", "Bakery_3", "Product_Bread"),
         OfBase("Pens", "Sheep_1", "Product_Wool"),
         OfBase("Weaver", "Weaver_3", "Product_Yarn"),
-        OfBase("Home", "Home1_3", "UpgradePanel"),
-        {"Decoration slots", selectHome, Opens("OpenDecorations", "SlotButton"), close},
-        {"Decorations", openSlots, Opens("SlotButton[0]", "DecorationButton"), close},
-        {"Collection", openSlots, Opens("OpenCollection", "CollectionButton"), close},
+        {"Decoration slots", selectHome, Opens("OpenDecorations", "SlotButton"), leaveHome},
+        {"Decorations", openSlots, Opens("SlotButton[0]", "DecorationButton"), leaveHome},
+        {"Collection", openSlots, Opens("OpenCollection", "CollectionButton"), leaveHome},
         {"Dialogue", "", OpenDialogue,
          "include page.inc \n include page.inc \n include page.inc \n include page.inc \n expect hidden Speech"},
     };

@@ -129,15 +129,18 @@ void DrawList::ClosePiece() {
     pieces.push_back(std::exchange(piece, {}));
 }
 
-// A piece may be drawn earlier than it was given, as long as it passes nothing that it overlaps.
+// A piece may be drawn earlier than it was given, as long as it passes nothing that it overlaps. It goes as early as it
+// can, which leaves the most batches open to whatever is later put on top of it.
 DrawList::Batch& DrawList::BatchForPiece() {
-    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        if (batch->state == pieceState)
-            return *batch;
-        if (Overlaps(*batch, piece.bounds))
+    const auto firstFitting = std::ranges::find(batches, pieceState, &Batch::state);
+    auto earliest = batches.end();
+    while (earliest != batches.begin() && --earliest != firstFitting)
+        if (Overlaps(*earliest, piece.bounds))
             break;
-    }
-    return batches.emplace_back(Batch{pieceState, piece.bounds});
+    if (const auto fitting = std::ranges::find(earliest, batches.end(), pieceState, &Batch::state);
+        fitting != batches.end())
+        return *fitting;
+    return *batches.insert(batches.empty() ? earliest : earliest + 1, Batch{pieceState, piece.bounds});
 }
 
 bool DrawList::Overlaps(const Batch& batch, const Rect& bounds) const {

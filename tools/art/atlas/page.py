@@ -1,5 +1,6 @@
 """A texture page: which sprites it holds and where, its texels, and its lines of the index."""
 
+import re
 from collections import defaultdict
 
 import numpy
@@ -15,7 +16,7 @@ def lay_out(sprites):
     """The pages for the sprites. A group that outgrows its page goes on as name-2, name-3 and so on."""
     groups = defaultdict(list)
     for sprite in sprites:
-        groups[sprite.group].append(sprite)
+        groups[_group_of(sprite, sprites)].append(sprite)
 
     for group, members in groups.items():
         margin = MARGIN if len(members) > 1 else 0
@@ -25,6 +26,15 @@ def lay_out(sprites):
                 raise sprite.error(f"{size[0]} x {size[1]} texels do not fit a page; lower its data-density")
         for number, layout in enumerate(pack(sizes), start=1):
             yield Page(group if number == 1 else f"{group}-{number}", layout, margin)
+
+
+def _group_of(sprite, sprites):
+    """A village shows one level of each base, so bases share a page with those that are as far from their last level."""
+    base, _, level = sprite.name.rpartition("_")
+    if sprite.group != "bases" or not level.isdigit():
+        return sprite.group
+    last = max(int(other.name.rpartition("_")[2]) for other in sprites if re.fullmatch(rf"{base}_\d+", other.name))
+    return f"bases-{last - int(level)}-to-go"
 
 
 class Page:

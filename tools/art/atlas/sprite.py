@@ -14,7 +14,7 @@ PAGE_OF_FAMILY = {
     "ui": "interface", "icons": "interface", "goods": "interface",
 }
 # Large pictures of which few are seen at a time. Each has a page to itself, so that only those few take memory.
-LOOSE_FAMILIES = {"bases", "speakers"}
+LOOSE_FAMILIES = {"speakers"}
 DENSITY_OF_FAMILY = {"village": 0.8, "bases": 0.8, "items": 0.8}
 
 
