@@ -31,13 +31,6 @@ ContentFiles& Content() {
     return content;
 }
 
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
-}
-
 void Save(const std::string& key, const PreferenceValue& value) {
     if (const auto* number = std::get_if<int>(&value))
         Prefs().SetInt(key, *number);
@@ -52,14 +45,10 @@ void Save(const std::string& key, const PreferenceValue& value) {
 Playtest::Playtest(Options playOptions) : options(std::move(playOptions)) {
     options.launch.offline = true;
     if (options.launch.dataDir.empty())
-        options.launch.dataDir = temporaryDataDir = MakeTemporaryFolder();
+        options.launch.dataDir = temporaryDataDir.emplace().Path();
 }
 
-Playtest::~Playtest() {
-    launch.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(temporaryDataDir, ignored);
-}
+Playtest::~Playtest() = default;
 
 void Playtest::Run(const std::string& script) {
     std::istringstream lines(script);

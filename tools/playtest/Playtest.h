@@ -5,6 +5,7 @@
 #include "App/Options.h"
 #include "Engine/Assets/ContentFiles.h"
 #include "Engine/Core/Clock.h"
+#include "playtest/TemporaryFolder.h"
 #include "playtest/Sight.h"
 
 class Window;
@@ -74,7 +75,7 @@ public:
 private:
     void ThrowCaughtError();
 
-    std::filesystem::path temporaryDataDir;
+    std::optional<TemporaryFolder> temporaryDataDir;
     std::unique_ptr<Window> window;
     PreferenceValues savedAtLaunch;
     CaughtErrors caught;

@@ -16,7 +16,7 @@ struct AwakeAnimators {
 DESCRIBE(Animator, Component) {
     type.Field<&Self::rig>("machine");
     FIELDS(realTime, speed, randomStart);
-    OPERATIONS(Play, Rebind, SetTrigger, ResetTrigger);
+    OPERATIONS(Play, SetTrigger, ResetTrigger);
 }
 
 void Animator::Validate() const {
@@ -53,11 +53,6 @@ void Animator::PlayFrom(std::string_view stateName, float normalizedTime) {
     Enter(*found, Clamp01(normalizedTime));
 }
 
-void Animator::Rebind() {
-    parameters.reset();
-    Enter(0, 0);
-}
-
 std::size_t Animator::ParameterIndex(std::string_view name) const {
     if (const auto found = rig.Machine().FindParameter(name))
         return *found;
@@ -67,10 +62,6 @@ std::size_t Animator::ParameterIndex(std::string_view name) const {
 void Animator::SetBool(std::string_view name, bool value) {
     parameters[ParameterIndex(name)] = value;
     Wake();
-}
-
-bool Animator::GetBool(std::string_view name) const {
-    return parameters[ParameterIndex(name)];
 }
 
 float Animator::NormalizedTime() const {

@@ -18,16 +18,12 @@ public:
     // From its start, even when it is the current state. The first pose shows at once.
     void Play(std::string_view stateName);
     void PlayFrom(std::string_view stateName, float normalizedTime);
-    // Back to the first state, with every parameter cleared.
-    void Rebind();
 
     // The transitions follow in the animators' turn of the frame.
     void SetBool(std::string_view name, bool value);
     void SetTrigger(std::string_view name) { SetBool(name, true); }
     void ResetTrigger(std::string_view name) { SetBool(name, false); }
-    bool GetBool(std::string_view name) const;
 
-    bool HasState(std::string_view stateName) const { return rig.Machine().FindState(stateName).has_value(); }
     const std::string& CurrentState() const { return rig.Machine().states[state].name; }
     // Of the current state, in seconds at this speed.
     float Length() const { return Clip().length / speed; }

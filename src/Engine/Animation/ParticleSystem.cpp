@@ -23,7 +23,7 @@ float AroundZero(float width) {
 DESCRIBE(ParticleSystem, Drawable) {
     FIELDS(sprite, tints, playOnEnable, realTime, burst, rate, duration, prewarm);
     FIELDS(area, direction, spread, speed, acceleration, drag, rotation, spin, flutter);
-    FIELDS(lifetime, scale, growth, fadeIn, fadeOut, onFinished);
+    FIELDS(lifetime, scale, growth, fadeIn, fadeOut);
     OPERATIONS(Play, Stop);
 }
 
@@ -85,8 +85,6 @@ void ParticleSystem::OnFrame() {
         return;
     Simulate(realTime ? Time::RealDelta() : Time::Delta());
     playing = emissionLeft > 0 || !particles.empty();
-    if (!playing)
-        onFinished.Invoke();
 }
 
 void ParticleSystem::Simulate(float seconds) {

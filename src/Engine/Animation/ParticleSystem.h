@@ -46,9 +46,6 @@ public:
     float fadeIn = 0;
     float fadeOut = 0.3f;
 
-    // When emission has ended and the last particle has gone.
-    Callbacks onFinished;
-
     // Both include the systems below it. Stop lets the particles live out their lives.
     void Play();
     void Stop();

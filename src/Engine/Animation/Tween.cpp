@@ -41,7 +41,7 @@ struct TweenState : Tracked {
     int passes = 1;
     Tween::Loop loop = Tween::Loop::Restart;
     bool realTime = false;
-    Callback onUpdate, onComplete, onEnd;
+    Callback onComplete, onEnd;
 
     float waited = 0;
     float elapsed = 0;
@@ -79,8 +79,6 @@ bool TweenState::Advance(float& seconds, bool backwards) {
     if (!Spend(seconds, waited, delay))
         return false;
     const bool finished = AdvancePasses(seconds, backwards);
-    if (IsPlaying())
-        onUpdate();
     if (finished && IsPlaying())
         onComplete();
     return finished;
@@ -241,10 +239,6 @@ Tween Tween::Looped(int passes, Loop loop) const {
 
 Tween Tween::InRealTime(bool realTime) const {
     return With([&](TweenState& tween) { tween.realTime = realTime; });
-}
-
-Tween Tween::OnUpdate(const Ref<Object>& listener, Action action) const {
-    return With([&](TweenState& tween) { tween.onUpdate = {listener, std::move(action)}; });
 }
 
 Tween Tween::OnComplete(const Ref<Object>& listener, Action action) const {

@@ -79,7 +79,6 @@ public:
     // Ignores the time scale.
     Tween InRealTime(bool realTime = true) const;
 
-    Tween OnUpdate(const Ref<Object>& listener, Action action) const;
     Tween OnComplete(const Ref<Object>& listener, Action action) const;
     // However it ends: killed, left without a target, or after OnComplete.
     Tween OnEnd(const Ref<Object>& listener, Action action) const;

@@ -28,7 +28,7 @@ class Tracked {
 public:
     Tracked() = default;
     Tracked(const Tracked&) {}
-    Tracked& operator=(const Tracked&) { return *this; } // NOLINT(cert-oop54-cpp): nothing is copied
+    Tracked& operator=(const Tracked&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment): copies nothing
     virtual ~Tracked() { ExpireRefs(); }
 
     // Empties every Ref made so far.

@@ -27,12 +27,6 @@ DateTime LocalNow() {
     return now + Service<Clock>().UtcOffset(now);
 }
 
-DateTime ToUtc(DateTime local) {
-    // The offset depends on the instant that is being looked for; the first guess lands near enough to it.
-    const Clock& clock = Service<Clock>();
-    return local - clock.UtcOffset(local - clock.UtcOffset(local));
-}
-
 float Delta() {
     return static_cast<float>(Service<State>().delta);
 }

@@ -7,7 +7,6 @@ namespace Time {
 
 DateTime UtcNow();
 DateTime LocalNow();
-DateTime ToUtc(DateTime local);
 
 // The length of this frame in seconds. A stall counts as a third of a second at most.
 float Delta();

@@ -21,7 +21,6 @@ public:
     Rect Bounds() const { return {-pivot * size / artUnitsPerWorldUnit, (1.0f - pivot) * size / artUnitsPerWorldUnit}; }
     // The texture coordinates of the bottom left and top right corners.
     Rect Uv() const { return texture->Uv(texelCorner, texelSize); }
-    bool HasBorder() const { return borderMin + borderMax != Vec2(0); }
     // Premultiplied.
     Picture ReadTexels() const;
 

@@ -4,17 +4,12 @@
 
 #include "Engine/Render/Drawable.h"
 
-class Canvas;
-
 // A piece of interface that fills its object's rectangle, and can be touched there.
 class Graphic : public Drawable {
 public:
     bool raycastTarget = true;
     // A material modifier sets this to have the graphic drawn once more after its children, to undo its stencil.
     std::optional<Material> popMaterial;
-
-    // The nearest one at or above it.
-    Ref<Canvas> GetCanvas() const;
 };
 
 // For a component that changes how the graphic on its object is drawn. The enabled ones are asked in component order

@@ -4,7 +4,7 @@
 #include "Engine/Ui/ScreenSpace.h"
 
 DESCRIBE(Slider, Selectable) {
-    FIELDS(fill, handle, minValue, maxValue, wholeNumbers, rightToLeft, value);
+    FIELDS(fill, handle, minValue, maxValue, rightToLeft, value);
     OPERATIONS(SetValue);
 }
 
@@ -16,7 +16,7 @@ void Slider::SetValue(float newValue) {
 }
 
 void Slider::SetValueWithoutNotify(float newValue) {
-    value = std::max(minValue, std::min(wholeNumbers ? std::round(newValue) : newValue, maxValue));
+    value = std::max(minValue, std::min(newValue, maxValue));
     const float share = maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0;
     const float x = rightToLeft ? 1 - share : share;
     if (fill) {

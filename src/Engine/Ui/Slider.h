@@ -11,7 +11,6 @@ public:
     Ref<GameObject> handle;
     float minValue = 0;
     float maxValue = 1;
-    bool wholeNumbers = false;
     bool rightToLeft = false;
     Event<float> ValueChanged;
 

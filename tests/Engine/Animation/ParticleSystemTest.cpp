@@ -12,7 +12,7 @@ Rocket:
   ParticleSystem: {sprite: ui/Sparkle, playOnEnable: false, burst: 5, lifetime: 0.5}
   children:
     Trail:
-      ParticleSystem: {sprite: ui/Sparkle, playOnEnable: false, rate: 10, lifetime: 2, onFinished: [parent.Destroy]}
+      ParticleSystem: {sprite: ui/Sparkle, playOnEnable: false, rate: 10, lifetime: 2}
 )");
     const auto burst = object->GetComponent<ParticleSystem>();
     const auto trail = object->Child("Trail")->GetComponent<ParticleSystem>();
@@ -25,7 +25,7 @@ Rocket:
     Wait(0.5);
     EXPECT_EQ(trail->ParticleCount(), 10);
     Wait(1.6);
-    EXPECT_FALSE(object);
+    EXPECT_FALSE(trail->IsPlaying());
 }
 
 } // namespace

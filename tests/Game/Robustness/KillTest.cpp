@@ -14,7 +14,7 @@
 #include "Playable.h"
 #include "Saves.h"
 #include "Support/LogLines.h"
-#include "Support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Platform/Analytics/AnalyticsFile.h"
 #include "Platform/WholeFile.h"
 #include "Support/Stage.h"
-#include "Support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace {
 

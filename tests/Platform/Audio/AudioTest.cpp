@@ -13,7 +13,7 @@
 #include "Platform/AssetFolder.h"
 #include "Platform/Audio/OpenAlDevice.h"
 #include "Support/LogLines.h"
-#include "Support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Desktop/DesktopLinkOpener.h"
-#include "Support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace {
 

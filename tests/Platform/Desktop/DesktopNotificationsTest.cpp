@@ -6,7 +6,7 @@
 #include "Support/ChildProcess.h"
 #include "Support/LogLines.h"
 #include "Support/Stage.h"
-#include "Support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 using namespace std::chrono_literals;
 

@@ -12,7 +12,7 @@
 
 #include "Engine/Services/Preferences.h"
 #include "Support/LogLines.h"
-#include "Support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
