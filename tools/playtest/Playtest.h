@@ -5,8 +5,8 @@
 #include "App/Options.h"
 #include "Engine/Assets/ContentFiles.h"
 #include "Engine/Core/Clock.h"
-#include "playtest/TemporaryFolder.h"
 #include "playtest/Sight.h"
+#include "playtest/TemporaryFolder.h"
 
 class Window;
 

@@ -5,4 +5,3 @@
 DESCRIBE(Graphic, Drawable) {
     FIELDS(raycastTarget);
 }
-

@@ -57,9 +57,7 @@ TEST_F(TweenTest, OnlyRealTimeTweensMoveWhileTheGameStandsStill) {
 }
 
 TEST_F(TweenTest, DiesWithItsTargetAndACallbackWithItsListener) {
-    TurnTo(10, 1)
-        .OnComplete(listener, Note('c'))
-        .OnEnd(listener, Note('e'));
+    TurnTo(10, 1).OnComplete(listener, Note('c')).OnEnd(listener, Note('e'));
     Tween::Sequence(listener).ThenWait(0.5f).Then(TurnTo(10, 9)).ThenCall(Note('s'));
     Tween::Move(listener, {1, 1}, 0.5f).OnComplete(object, Note('x'));
     object->Destroy();
