@@ -29,6 +29,7 @@ public:
 
     glm::ivec2 Size() const { return size; }
     std::size_t ByteCount() const { return BytesOf(size.x * size.y); }
+    bool IsInFile() const { return !file.empty(); }
     Format TexelFormat() const { return format; }
     // The texture coordinates of a block's bottom left and top right corners. The block is placed from the top left.
     Rect Uv(glm::ivec2 corner, glm::ivec2 blockSize) const;

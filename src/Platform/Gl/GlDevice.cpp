@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include <malloc.h>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Shader.h"
 
@@ -77,6 +79,9 @@ std::unique_ptr<GlProgram> Compile(const Shader& shader, std::span<const int> co
 } // namespace
 
 GlDevice::GlDevice() : plain(plainSource, false), plainCutOut(plainSource, true) {
+    // A software renderer keeps its textures on our heap. This way a dropped one goes back to the system.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -241,7 +246,8 @@ void GlDevice::Bind(Texture& texture, int unit) {
         return;
     }
 
-    MakeRoomFor(texture);
+    if (texture.IsInFile())
+        MakeRoomFor(texture);
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
