@@ -11,9 +11,11 @@ using Kind = ContentFiles::Kind;
 
 namespace {
 
+using Loaded = std::vector<std::pair<Ref<Object>, Node>>;
+
 // Types start with a capital, and an object's own settings do not.
 bool IsComponent(const Node& member) {
-    return std::isupper(static_cast<unsigned char>(member.Key().front())) != 0;
+    return std::isupper(static_cast<unsigned char>(member.Key()[0])) != 0;
 }
 
 void RefuseUnknownFields(const TypeInfo& type, const Node& map, bool (*isReserved)(const Node&)) {
@@ -33,7 +35,7 @@ std::unique_ptr<T> Create(const TypeInfo* type, const Node& place, std::string_v
 // Builds a dormant tree in two passes, so that every field can refer to every object.
 struct TreeBuilder {
     Reader::Definitions definitions;
-    std::vector<std::pair<Ref<Object>, Node>>& loaded;
+    Loaded& loaded;
 
     void Shape(GameObject& object, const Node& definition) {
         definitions[&object] = definition;
@@ -132,32 +134,45 @@ Ref<GameObject> AssetLibrary::FindTree(Kind kind, Trees& trees, std::string_view
             TreeBuilder builder{.loaded = justLoaded};
             builder.Shape(root, definition);
             builder.Fill(root);
+            justLoaded.emplace_back(&root, definition);
         },
         [&] { trees.erase(entry); });
     return &root;
 }
 
 void AssetLibrary::Loading(const std::function<void()>& load, const std::function<void()>& undo) {
+    // What was loaded along with a broken definition may refer to it and has not been told, so it goes too.
+    const auto abandon = [&](const Loaded& loaded) {
+        undo();
+        const auto isAmong = [&](const auto& entry) {
+            return std::ranges::any_of(loaded, [&](const auto& made) { return made.first == entry.second.get(); });
+        };
+        std::erase_if(assets, isAmong);
+        std::erase_if(templates, isAmong);
+    };
+
     ++loadDepth;
     try {
         load();
     } catch (const std::exception&) {
-        if (--loadDepth == 0)
-            justLoaded.clear();
-        undo();
+        abandon(--loadDepth == 0 ? std::exchange(justLoaded, {}) : Loaded());
         throw;
     }
     if (--loadDepth > 0)
         return;
-    for (const auto& [object, definition] : std::exchange(justLoaded, {})) {
+
+    const Loaded loaded = std::exchange(justLoaded, {});
+    for (const auto& [object, definition] : loaded) {
         try {
             object->Validate();
         } catch (const std::exception& error) {
+            abandon(loaded);
             definition.Fail(error.what());
         }
+    }
+    for (const auto& [object, definition] : loaded)
         if (const Ref<Asset> asset = object.As<Asset>())
             asset->OnLoaded();
-    }
 }
 
 std::vector<std::string> AssetLibrary::LoadEverything() {

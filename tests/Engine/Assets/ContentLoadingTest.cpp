@@ -13,6 +13,14 @@ public:
 class Flavour : public Asset {
 public:
     Ref<Flavour> partner;
+    int strength = 1;
+    bool loaded = false;
+
+    void Validate() const override {
+        if (strength < 1)
+            throw std::invalid_argument("too weak");
+    }
+    void OnLoaded() override { loaded = true; }
 };
 
 struct Shelf {
@@ -38,7 +46,7 @@ DESCRIBE(Ledger, SharedAsset) {
     OPERATIONS(Add);
 }
 DESCRIBE(Flavour, Asset) {
-    FIELDS(partner);
+    FIELDS(partner, strength);
 }
 DESCRIBE(Stall, Component) {
     FIELDS(ledger, flavour, neighbour, shelves, price, next, onSale);
@@ -115,6 +123,25 @@ TEST_F(ContentLoading, AnErrorNamesFileLineAndField) {
         }
     }
     EXPECT_THROW(Spawn("Loop: {children: {Inner: {extends: Loop}}}"), ContentError);
+}
+
+TEST_F(ContentLoading, AFailedLoadLeavesNothingHalfMadeBehind) {
+    Add(Kind::Asset, R"(
+Mint: {type: Flavour}
+Water: {type: Flavour, strength: 0}
+Lime: {type: Flavour, partner: Salt}
+Salt: {type: Flavour, partner: Lime, strength: much}
+)");
+    Add(Kind::Template, R"(
+Cart: {Stall: {flavour: Mint, neighbour: $Barrow, price: 256}}
+Barrow: {Stall: {neighbour: $Cart}}
+Well: {Stall: {flavour: Water}}
+)");
+    for (const char* name : {"Cart", "Barrow", "Well", "Well"})
+        EXPECT_THROW(Assets().FindTemplate(name), ContentError) << name;
+    for (const char* name : {"Water", "Salt", "Lime"})
+        EXPECT_THROW(Assets().Find(name), ContentError) << name;
+    EXPECT_TRUE(Assets().Find<Flavour>("Mint")->loaded);
 }
 
 } // namespace
