@@ -74,7 +74,10 @@ AssetLibrary::~AssetLibrary() = default;
 Ref<Asset> AssetLibrary::Find(std::string_view name, const std::type_info& type) {
     if (const auto load = TypeInfo::Of(type).load) {
         auto& asset = built[{type, std::string(name)}];
-        if (!asset && (asset = load(std::string(name))))
+        if (asset)
+            return asset.get();
+        asset = load(std::string(name));
+        if (asset)
             asset->name = name;
         return asset.get();
     }

@@ -1,15 +1,9 @@
 #include "Engine/Ui/Text.h"
 
-#include <gtest/gtest.h>
-
-#include "Engine/Assets/AssetLibrary.h"
-#include "Engine/Core/Clock.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Runtime.h"
-#include "Engine/Scene/Scene.h"
 #include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Ui/Renderer.h"
-#include "Platform/AssetFolder.h"
+#include "Support/Stage.h"
 
 namespace {
 
@@ -26,20 +20,17 @@ Signpost:
           Text: {text: 25 گندم تازه, fontSize: 40, outlineWidth: 4, align: Start}
 )";
 
-struct TextTest : testing::Test {
+struct TextTest : Stage {
     TextTest() {
-        content.AddText(ContentFiles::Kind::Template, "signpost", signpost);
+        Add(Kind::Template, signpost);
         label = Instantiate(Assets().FindTemplate("Signpost"))->GetComponentInChildren<Text>();
     }
 
     const DrawList& Drawn() {
-        runtime.Frame();
+        runtime->Frame();
         return Service<Renderer>().Build();
     }
 
-    ContentFiles content{AssetFolder()};
-    VirtualClock clock;
-    Runtime runtime{content, clock, 1};
     Ref<Text> label;
 };
 

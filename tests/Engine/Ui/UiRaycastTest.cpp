@@ -1,14 +1,8 @@
 #include "Engine/Ui/UiRaycast.h"
 
-#include <gtest/gtest.h>
-
-#include "Engine/Assets/ContentFiles.h"
-#include "Engine/Core/Clock.h"
 #include "Engine/Render/Screen.h"
-#include "Engine/Runtime.h"
-#include "Engine/Scene/Scene.h"
 #include "Engine/Ui/ScreenSpace.h"
-#include "Platform/AssetFolder.h"
+#include "Support/Stage.h"
 
 namespace {
 
@@ -25,11 +19,11 @@ class Spotlight : public Component, public RaycastFilter {
     bool looking = false;
 };
 
-class UiRaycastTest : public testing::Test {
+class UiRaycastTest : public Stage {
 protected:
     void Open(const std::string& objects) {
-        content.AddText(ContentFiles::Kind::Scene, "scene", "Touched:\n children:" + objects);
-        runtime.Open("Touched");
+        Add(Kind::Scene, "Touched:\n children:" + objects);
+        runtime->Open("Touched");
     }
 
     // The point is measured from the screen's centre.
@@ -39,10 +33,6 @@ protected:
             names += (names.empty() ? "" : " ") + hit->Owner().name;
         return names;
     }
-
-    ContentFiles content{AssetFolder()};
-    VirtualClock clock;
-    Runtime runtime{content, clock, 1};
 };
 
 TEST_F(UiRaycastTest, GivesWhatCanBeTouchedFrontFirst) {
