@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Turns the vector art into texture pages, redoing only what changed.
 
-Each page is OUT_DIR/<page>.rgba: premultiplied RGBA8, top row first, with no header, ready to be
-mapped and uploaded. OUT_DIR/atlas.txt lists them, each followed by its sprites:
+Each page is OUT_DIR/<page>.texels: premultiplied RGBA8, or RGB565 when it is opaque, top row first, with no
+header, ready to be uploaded. OUT_DIR/atlas.txt lists them, each followed by its sprites:
 
     page NAME WIDTH HEIGHT OPAQUE
     sprite NAME PAGE X Y W H WIDTH HEIGHT PIVOTX PIVOTY LEFT BOTTOM RIGHT TOP
@@ -27,7 +27,7 @@ from atlas.sprite import ArtError
 
 def write_page(page, out, render):
     """Returns whether the page had to be written."""
-    file, stamp = out / f"{page.name}.rgba", out / f"{page.name}.stamp"
+    file, stamp = out / f"{page.name}.texels", out / f"{page.name}.stamp"
     if file.exists() and stamp.exists() and stamp.read_text() == page.key:
         return False
     stamp.unlink(missing_ok=True)
@@ -48,7 +48,7 @@ def build(source, out, cache, jobs):
         written = sum(composers.map(lambda page: write_page(page, out, render), pages))
     write_atomically(out / "atlas.txt", "".join(line for page in pages for line in page.index_lines()).encode())
 
-    for file in [*out.glob("*.rgba"), *out.glob("*.stamp")]:
+    for file in [*out.glob("*.texels"), *out.glob("*.stamp")]:
         if not any(page.name == file.stem for page in pages):
             file.unlink()
 

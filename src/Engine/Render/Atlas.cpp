@@ -31,7 +31,7 @@ Atlas::Atlas() {
         if (kind != "page" || !(index >> size >> opaque))
             FailAt(name);
         pages.try_emplace(name, size, opaque ? Texture::Format::Opaque : Texture::Format::Rgba,
-                          folder / (name + ".rgba"));
+                          folder / (name + ".texels"));
     }
 }
 

@@ -39,6 +39,12 @@ void DrawList::AddQuad(Texture& texture, const Rect& rect, const Rect& uv, Color
     AddScreenQuad(texture, pen.toScreen, rect, uv, color);
 }
 
+void DrawList::AddSolidQuad(Texture& texture, const Rect& rect, const Rect& uv, Color color) {
+    addingSolid = true;
+    AddQuad(texture, rect, uv, color);
+    addingSolid = false;
+}
+
 void DrawList::AddQuad(Texture& texture, const Affine& placing, const Rect& rect, const Rect& uv, Color color) {
     AddScreenQuad(texture, pen.toScreen * placing, rect, uv, color);
 }
@@ -101,7 +107,7 @@ DrawList::PackedColor DrawList::Pack(Color color) const {
 // Makes a fan of the vertices from `firstVertex` on.
 void DrawList::AddToPiece(Texture& texture, std::size_t firstVertex, const Rect& bounds) {
     const auto isSolid = [](const Vertex& vertex) { return vertex.color[3] == 255; };
-    const bool blends = texture.TexelFormat() != Texture::Format::Opaque || pen.material ||
+    const bool blends = (!addingSolid && texture.TexelFormat() != Texture::Format::Opaque) || pen.material ||
                         !std::ranges::all_of(Vertices().subspan(firstVertex), isSolid);
     const auto scissor = pen.clip && pen.clip->Union(bounds) != *pen.clip ? pen.clip : std::nullopt;
     if (pieceState.texture != &texture || pieceState.blends != blends || pieceState.scissor != scissor)

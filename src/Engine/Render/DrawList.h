@@ -42,7 +42,9 @@ public:
 
     // `uv` holds the texture coordinates of the rectangle's `min` and `max` corners. Textures must outlive the frame.
     void AddQuad(Texture& texture, const Rect& rect, const Rect& uv, Color color);
-    // As above, with the rectangle first placed in the pen's space.
+    // For texels that are all opaque. It costs a draw call, and saves blending and what lies behind it.
+    void AddSolidQuad(Texture& texture, const Rect& rect, const Rect& uv, Color color);
+    // As AddQuad, with the rectangle first placed in the pen's space.
     void AddQuad(Texture& texture, const Affine& placing, const Rect& rect, const Rect& uv, Color color);
     // A convex shape, or any that is a fan of triangles around its first corner.
     void AddFan(Texture& texture, std::span<const Corner> corners);
@@ -105,6 +107,7 @@ private:
     Pen pen;
     Rect visibleArea;
 
+    bool addingSolid = false;
     State pieceState;
     Piece piece;
 

@@ -35,3 +35,21 @@ Picture Sprite::ReadTexels() const {
     });
     return picture;
 }
+
+bool Sprite::HasSolidMiddle() const {
+    if (solidMiddle)
+        return *solidMiddle;
+    solidMiddle = borderMin + borderMax != Vec2(0) && texture->TexelFormat() == Texture::Format::Rgba;
+    if (!*solidMiddle)
+        return false;
+
+    const Picture picture = ReadTexels();
+    const Vec2 density = Vec2(texelSize) / size;
+    const glm::ivec2 from = Vec2(borderMin.x, borderMax.y) * density;
+    const glm::ivec2 to = texelSize - glm::ivec2(Vec2(borderMax.x, borderMin.y) * density);
+    for (int y = from.y; y < to.y; ++y)
+        for (int x = from.x; x < to.x; ++x)
+            if (picture.pixels[y * texelSize.x + x][3] < 255)
+                solidMiddle = false;
+    return *solidMiddle;
+}

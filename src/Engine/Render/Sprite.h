@@ -21,8 +21,10 @@ public:
     Rect Bounds() const { return {-pivot * size / artUnitsPerWorldUnit, (1.0f - pivot) * size / artUnitsPerWorldUnit}; }
     // The texture coordinates of the bottom left and top right corners.
     Rect Uv() const { return texture->Uv(texelCorner, texelSize); }
-    // Premultiplied.
+    // Premultiplied. Not for a sprite with an opaque page of its own.
     Picture ReadTexels() const;
+    // It has a border, and nothing shows through the part inside it. The first call reads the texels.
+    bool HasSolidMiddle() const;
 
     Ref<Texture> texture;
     // In the drawing's own units, which are logical pixels in the interface.
@@ -32,4 +34,7 @@ public:
     // The edges that do not stretch: (left, bottom) and (right, top).
     Vec2 borderMin{}, borderMax{};
     glm::ivec2 texelCorner{}, texelSize{};
+
+private:
+    mutable std::optional<bool> solidMiddle;
 };

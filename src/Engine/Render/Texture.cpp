@@ -64,5 +64,5 @@ void Texture::TakeChangedRows(const RowReader& reader) {
 }
 
 std::size_t Texture::BytesOf(int texelCount) const {
-    return static_cast<std::size_t>(texelCount) * (format == Format::Coverage ? 1 : 4);
+    return static_cast<std::size_t>(texelCount) * (format == Format::Coverage ? 1 : format == Format::Opaque ? 2 : 4);
 }

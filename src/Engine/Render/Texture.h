@@ -14,7 +14,7 @@ class Texture : public Tracked {
 public:
     enum class Format {
         Rgba,    // premultiplied
-        Opaque,  // as Rgba, with no transparent texel, so that it is drawn without blending
+        Opaque,  // RGB565, drawn without blending
         Coverage // one byte a texel, drawn as white of that opacity
     };
     using RowReader = std::function<void(int firstRow, int rowCount, const std::uint8_t* texels)>;

@@ -3,7 +3,7 @@
 // What the game asks of its host. The run has one: Service<Application>().
 class Application {
 public:
-    int targetFrameRate = 30;
+    int targetFrameRate = 60;
     bool keepScreenAwake = false;
 
     // The host ends the run after this frame.

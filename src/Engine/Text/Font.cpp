@@ -89,6 +89,7 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, int begin, int en
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     const float em = libraries->unitsPerEm;
     std::vector<ShapedGlyph> glyphs;
+    glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i)
         glyphs.push_back({.font = this,
                           .id = infos[i].codepoint,

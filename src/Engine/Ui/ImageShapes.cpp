@@ -2,6 +2,13 @@
 
 #include <numbers>
 
+namespace {
+
+// In logical pixels: about an eighth of the screen. Below it, a panel's middle is not worth a draw call of its own.
+constexpr float smallestSolidArea = 250'000;
+
+} // namespace
+
 Rect FitInside(const Rect& area, Vec2 size) {
     const Vec2 half = size * std::min(area.Size().x / size.x, area.Size().y / size.y) / 2.0f;
     return {area.Center() - half, area.Center() + half};
@@ -17,18 +24,31 @@ void AddSliced(DrawList& list, const Sprite& sprite, const Rect& area, const Rec
     const std::array uvEdges{uv.min, uv.PointAt(sprite.borderMin / sprite.size),
                              uv.PointAt(1.0f - sprite.borderMax / sprite.size), uv.max};
 
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const auto cellOf = [&](const std::array<Vec2, 4>& grid) {
-                return Rect{{grid[column].x, grid[row].y}, {grid[column + 1].x, grid[row + 1].y}};
-            };
-            const Rect cell = cellOf(edges), part = cell.Intersection(shown);
-            if (part.Size().x <= 0 || part.Size().y <= 0)
-                continue;
-            const auto uvAt = [&](Vec2 point) { return cellOf(uvEdges).PointAt((point - cell.min) / cell.Size()); };
-            list.AddQuad(*sprite.texture, part, {uvAt(part.min), uvAt(part.max)}, color);
-        }
-    }
+    const auto addCell = [&](std::size_t column, std::size_t row, auto add) {
+        const auto cellOf = [&](const std::array<Vec2, 4>& grid) {
+            return Rect{{grid[column].x, grid[row].y}, {grid[column + 1].x, grid[row + 1].y}};
+        };
+        const Rect cell = cellOf(edges), part = cell.Intersection(shown);
+        const auto uvAt = [&](Vec2 point) { return cellOf(uvEdges).PointAt((point - cell.min) / cell.Size()); };
+        if (part.Size().x > 0 && part.Size().y > 0)
+            add(part, Rect{uvAt(part.min), uvAt(part.max)});
+    };
+    const auto blended = [&](const Rect& part, const Rect& partUv) {
+        list.AddQuad(*sprite.texture, part, partUv, color);
+    };
+    const auto solid = [&](const Rect& part, const Rect& partUv) {
+        list.AddSolidQuad(*sprite.texture, part, partUv, color);
+    };
+
+    const Vec2 middle = edges[2] - edges[1];
+    if (middle.x * middle.y >= smallestSolidArea && sprite.HasSolidMiddle())
+        addCell(1, 1, solid);
+    else
+        addCell(1, 1, blended);
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t column = 0; column < 3; ++column)
+            if (row != 1 || column != 1)
+                addCell(column, row, blended);
 }
 
 void AddSweep(DrawList& list, const Sprite& sprite, const Rect& area, float turns, Color color) {

@@ -25,24 +25,32 @@ void Upload(GLenum target, std::span<const T> data) {
     glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
 }
 
-bool IsCoverage(const Texture& texture) {
-    return texture.TexelFormat() == Texture::Format::Coverage;
+struct GlFormat {
+    GLenum storage, channels, type;
+};
+
+GlFormat GlFormatOf(const Texture& texture) {
+    constexpr std::array<GlFormat, 3> formats{{{GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE},
+                                               {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5},
+                                               {GL_R8, GL_RED, GL_UNSIGNED_BYTE}}};
+    return formats[static_cast<int>(texture.TexelFormat())];
 }
 
 // Copies rows into the bound texture.
 Texture::RowReader RowUploader(const Texture& texture) {
     return [&texture](int firstRow, int rowCount, const std::uint8_t* texels) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Size().x, rowCount,
-                        IsCoverage(texture) ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        const GlFormat format = GlFormatOf(texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Size().x, rowCount, format.channels, format.type,
+                        texels);
     };
 }
 
 void FillBoundTexture(const Texture& texture) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, IsCoverage(texture) ? GL_R8 : GL_RGBA8, texture.Size().x, texture.Size().y);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GlFormatOf(texture).storage, texture.Size().x, texture.Size().y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (IsCoverage(texture))
+    if (texture.TexelFormat() == Texture::Format::Coverage)
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     texture.ReadRows(0, texture.Size().y, RowUploader(texture));

@@ -11,7 +11,7 @@
 class GlDevice : public GraphicsDevice {
 public:
     // Room for the whole village with its interface. A frame that needs more gets more.
-    static constexpr std::size_t textureBudget = 68 << 20;
+    static constexpr std::size_t textureBudget = 52 << 20;
 
     GlDevice();
     GlDevice(const GlDevice&) = delete;

@@ -37,23 +37,31 @@ def _group_of(sprite, sprites):
     return f"bases-{last - int(level)}-to-go"
 
 
+def _to_rgb565(texels):
+    """Half the memory. An ordered dither keeps skies and lawns from banding."""
+    pattern = (numpy.array([[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]], numpy.float32) + 0.5) / 16
+    height, width, _ = texels.shape
+    dither = pattern[numpy.arange(height)[:, None] % 4, numpy.arange(width) % 4]
+    red, green, blue = ((texels[..., channel] * numpy.float32(top / 255) + dither).astype(numpy.uint16)
+                        for channel, top in enumerate((31, 63, 31)))
+    return red << 11 | green << 5 | blue
+
+
 class Page:
     def __init__(self, name, layout, margin):
         self.name, self.margin = name, margin
         self.width, self.height, self.corners = layout
         self.opaque = all(sprite.opaque for sprite in self.corners)
-        self.byte_count = 4 * self.width * self.height
-        self.key = digest(self.opaque, margin, [(sprite.key, corner) for sprite, corner in self.corners.items()])
+        self.byte_count = (2 if self.opaque else 4) * self.width * self.height
+        self.key = digest(self.byte_count, margin, [(sprite.key, corner) for sprite, corner in self.corners.items()])
 
     def compose(self, render):
-        """Premultiplied RGBA bytes, top row first. `render` maps a list of sprites to their images."""
+        """The page's bytes, top row first. `render` maps a list of sprites to their images."""
         texels = numpy.zeros((self.height, self.width, 4), numpy.uint8)
         for (x, y), image in zip(self.corners.values(), render(list(self.corners))):
             tile = numpy.pad(numpy.asarray(image), [(self.margin,) * 2, (self.margin,) * 2, (0, 0)], mode="edge")
             texels[y:y + tile.shape[0], x:x + tile.shape[1]] = tile
-        if self.opaque:
-            texels[..., 3] = 255
-        return texels.tobytes()
+        return (_to_rgb565(texels) if self.opaque else texels).tobytes()
 
     def index_lines(self):
         yield f"page {self.name} {self.width} {self.height} {int(self.opaque)}\n"
