@@ -16,6 +16,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
 
 void ReplaceWholeFile(const std::filesystem::path& file, std::string_view text) {
     GError* failure = nullptr;
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length goes with it
     if (!g_file_set_contents(file.c_str(), text.data(), std::ssize(text), &failure))
         throw std::runtime_error(Handle<GError, g_error_free>(failure)->message);
 }

@@ -55,7 +55,7 @@ public:
     // A bare number is one, and anything else is a text.
     PreferenceValue Value() {
         const bool quoted = HasMore() && words.peek() == '"';
-        const std::string word = Word();
+        std::string word = Word();
         if (const auto whole = ParseNumber<int>(word); whole && !quoted)
             return *whole;
         if (const auto real = ParseNumber<float>(word); real && !quoted)
@@ -144,7 +144,8 @@ void Play(Playtest& game, Line& line) {
         player.PlayUntil(line.Word());
     else
         player.PlayToTheEnd();
-    std::cout << player.ReadDiary().Summary() << "\nclock " << game.clock.utcNow.Format(instantFormat) << std::endl;
+    std::cout << player.ReadDiary().Summary() << "\nclock " << game.clock.utcNow.Format(instantFormat) << '\n'
+              << std::flush;
 }
 
 void PrintTree(Playtest& game, Line&) {

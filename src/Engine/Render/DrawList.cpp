@@ -140,9 +140,11 @@ void DrawList::ClosePiece() {
 DrawList::Batch& DrawList::BatchForPiece() {
     const auto firstFitting = std::ranges::find(batches, pieceState, &Batch::state);
     auto earliest = batches.end();
-    while (earliest != batches.begin() && --earliest != firstFitting)
-        if (Overlaps(*earliest, piece.bounds))
+    while (earliest != batches.begin()) {
+        --earliest;
+        if (earliest == firstFitting || Overlaps(*earliest, piece.bounds))
             break;
+    }
     if (const auto fitting = std::ranges::find(earliest, batches.end(), pieceState, &Batch::state);
         fitting != batches.end())
         return *fitting;

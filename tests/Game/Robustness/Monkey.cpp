@@ -91,9 +91,11 @@ void Monkey::Move() {
     for (const auto& [weight, move] : moves)
         totalWeight += weight;
     int roll = Between(1, totalWeight);
-    for (const auto& [weight, move] : moves)
-        if ((roll -= weight) <= 0)
+    for (const auto& [weight, move] : moves) {
+        if (roll <= weight)
             return (this->*move)();
+        roll -= weight;
+    }
 }
 
 void Monkey::Tap() {

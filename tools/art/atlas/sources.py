@@ -25,6 +25,7 @@ def collect(folder, cache, jobs):
     with multiprocessing.Pool(jobs, maxtasksperchild=1) as pool:
         for module, drawings in zip(modules, pool.map(DrawingModule.drawings, modules, chunksize=1)):
             sprites += [Sprite(name, svg, module.path) for name, svg in drawings]
+    sprites += [sprite.preview() for sprite in sprites if sprite.name.startswith("bases/")]
 
     sprites.sort(key=lambda sprite: sprite.name)
     for earlier, sprite in zip(sprites, sprites[1:]):

@@ -14,7 +14,9 @@ PAGE_OF_FAMILY = {
     "ui": "interface", "icons": "interface", "goods": "interface",
 }
 # Large pictures of which few are seen at a time. Each has a page to itself, so that only those few take memory.
-LOOSE_FAMILIES = {"speakers"}
+LOOSE_FAMILIES = {"speakers", "previews", "word"}
+# A panel shows a base as previews/<Name>, which spares it loading a whole page of bases.
+PREVIEW_DENSITY = 0.55
 DENSITY_OF_FAMILY = {"village": 0.8, "bases": 0.8, "items": 0.8}
 
 
@@ -23,7 +25,7 @@ class ArtError(Exception):
 
 
 class Sprite:
-    def __init__(self, name, svg, source):
+    def __init__(self, name, svg, source, density=None):
         self.name, self.svg, self.source = name, svg, source
         if not re.fullmatch(r"[a-z0-9_]+(/\w+)+", name, re.ASCII):
             raise self.error("a sprite's name must look like family/Name")
@@ -38,7 +40,7 @@ class Sprite:
         self.group = name.replace("/", "-") if is_alone else PAGE_OF_FAMILY.get(family, family)
 
         x, y, width, height = self._numbers("viewBox", 4)
-        (density,) = self._numbers("data-density", 1, [DENSITY_OF_FAMILY.get(family, 1)])
+        density = density or self._numbers("data-density", 1, [DENSITY_OF_FAMILY.get(family, 1)])[0]
         if min(width, height, density) <= 0:
             raise self.error("the size and the density must be positive")
         pivot_x, pivot_y = self._numbers("data-pivot", 2, [x + width / 2, y + height / 2])
@@ -52,6 +54,9 @@ class Sprite:
         self.border = (left, bottom, right, top)
         self.texels = tuple(max(1, round(side * density)) for side in self.size)
         self.key = digest(svg, self.texels)
+
+    def preview(self):
+        return Sprite("previews/" + self.name.partition("/")[2], self.svg, self.source, PREVIEW_DENSITY)
 
     def error(self, message):
         return ArtError(f"{self.source}: {self.name}: {message}")

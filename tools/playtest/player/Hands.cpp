@@ -180,6 +180,7 @@ void Hands::Pause(double seconds) {
 }
 
 void Hands::Claim(const Ref<BaseTask>& task) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): claiming changes the list that the argument is in
     const Ref<BaseTask> claimed = task;
     Tap(Below(*OpenCard(claimed), "Button_Claim"));
     Expect([&] { return !Shared<AllPlayersTasks>()->IsLive(claimed); }, "the task stays");

@@ -13,7 +13,7 @@ void TextTypewriterEffect::Play(std::string_view text) {
     if (text.empty())
         return;
     textComponent->SetText(text);
-    typing = Type(static_cast<int>(Utf8::Length(text)));
+    typing = Type(Utf8::Length(text));
 }
 
 void TextTypewriterEffect::Skip() {

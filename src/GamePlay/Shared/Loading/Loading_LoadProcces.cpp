@@ -28,8 +28,8 @@ Routine Loading_LoadProcces::SwitchBehindSlider(std::string key) {
 
     Time::SetScale(0);
     co_await Scene::ActivateAsync(scene);
-    co_await WaitForRegisteredTemplates();
     co_await RealSeconds(1);
+    co_await WaitForRegisteredTemplates();
 }
 
 Routine Loading_LoadProcces::SwitchBehindAnimation(std::string key) {
