@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.h"
 #include "bench/Trials.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace {
 
@@ -25,12 +26,11 @@ int MeasureGame(int runCount) {
         if (level == Log::Level::Error)
             std::cerr << message << '\n';
     });
-    const auto dataDir = std::filesystem::temp_directory_path() / fmt::format("verdmoor-bench-{}", getpid());
     std::vector<Figures> runs;
     for (int run = 1; run <= runCount; ++run) {
         std::cerr << "Run " << run << " of " << runCount << '\n';
-        runs.push_back(RunTrials(dataDir));
-        std::filesystem::remove_all(dataDir);
+        const TemporaryFolder dataDir;
+        runs.push_back(RunTrials(dataDir.Path()));
     }
     const Figures figures = Middle(runs);
     Print(figures);

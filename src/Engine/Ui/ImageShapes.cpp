@@ -4,8 +4,8 @@
 
 namespace {
 
-// In logical pixels: about an eighth of the screen. Below it, a panel's middle is not worth a draw call of its own.
-constexpr float smallestSolidArea = 250'000;
+// In logical pixels: about a fortieth of the screen. Below it, a panel's middle is not worth a draw call of its own.
+constexpr float smallestSolidArea = 50'000;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "Engine/Ui/Layout.h"
 
+#include <unordered_set>
+
 #include "Engine/Assets/Describe.h"
 #include "Engine/Ui/LayoutGroup.h"
 #include "Engine/Ui/Text.h"
@@ -15,8 +17,13 @@ namespace {
 
 struct EnabledControllers : std::vector<Ref<LayoutController>> {};
 
+// Most objects have no controller, and this tells so much faster than asking each of their components.
+struct ControlledObjects : std::unordered_multiset<const GameObject*> {};
+
 template <class T>
 T* Enabled(const GameObject& object) {
+    if (object.IsActiveInHierarchy() && !Service<ControlledObjects>().contains(&object))
+        return nullptr;
     T* component = object.Peek<T>();
     return component && component->IsEnabled() ? component : nullptr;
 }
@@ -72,8 +79,10 @@ void RebuildAllLayouts() {
 
 void LayoutController::OnEnabled() {
     Service<EnabledControllers>().emplace_back(this);
+    Service<ControlledObjects>().insert(&Owner());
 }
 
 void LayoutController::OnDisabled() {
     std::erase(Service<EnabledControllers>(), this);
+    Service<ControlledObjects>().extract(&Owner());
 }
