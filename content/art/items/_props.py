@@ -78,7 +78,7 @@ def beam(e, start, end, width, colour=WOOD.mid):
 
 
 def drum(e, x, y, r, height, tones, top=None):
-    """An upright cylinder; this and the helpers below stand on a point of the picture."""
+    """An upright cylinder; this and the shapes below stand on a point of the picture."""
     e.path(f"M{x - r},{y - height}v{height}a{r},{r * .55} 0 0 0 {2 * r},0v{-height}Z", tube(tones))
     e.oval(x, y - height, r, r * .55, top or tones.light)
 

@@ -21,7 +21,7 @@ TEST_F(GlyphAtlasTest, TheLetterPeEndsInOneDot) {
         for (const ShapedGlyph& glyph : font.Shape(word, 0, static_cast<int>(word.size()), true)) {
             const GlyphImage image = font.Rasterise(glyph.id, 200);
             int dots = 0;
-            const auto row = std::span(image.coverage).last(8 * image.size.x).first(image.size.x);
+            const auto row = std::span(image.coverage).last(std::size_t{8} * image.size.x).first(image.size.x);
             for (bool wasInked = false; const auto coverage : row)
                 dots += !std::exchange(wasInked, coverage > 0) && wasInked;
             EXPECT_EQ(dots, 1);
