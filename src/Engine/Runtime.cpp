@@ -22,8 +22,11 @@ Runtime::Runtime(ContentFiles& content, Clock& clock, std::uint32_t seed) {
 }
 
 Runtime::~Runtime() {
-    Service<World>().Quit();
-    Service<Scheduler>().StopAll();
+    {
+        const Preferences::Hold hold(Prefs());
+        Service<World>().Quit();
+        Service<Scheduler>().StopAll();
+    }
     Prefs().Flush();
     EndRun();
 }
@@ -38,6 +41,7 @@ void Runtime::Open(std::string_view sceneName) {
 void Runtime::Frame(const std::function<void()>& draw) {
     auto& world = Service<World>();
     auto& scheduler = Service<Scheduler>();
+    const Preferences::Hold hold(Prefs());
 
     Time::BeginFrame();
     Service<InputQueue>().BeginFrame();
@@ -58,6 +62,7 @@ void Runtime::Frame(const std::function<void()>& draw) {
 void Runtime::SetPaused(bool isPaused) {
     if (std::exchange(paused, isPaused) == isPaused)
         return;
+    const Preferences::Hold hold(Prefs());
     Time::SkipToNow();
     Service<InputQueue>().CancelAll();
     Service<World>().NotifyPaused(paused);
@@ -67,6 +72,8 @@ void Runtime::SetPaused(bool isPaused) {
 }
 
 void Runtime::SetFocused(bool isFocused) {
-    if (std::exchange(focused, isFocused) != isFocused)
-        Service<World>().NotifyFocusChanged(focused);
+    if (std::exchange(focused, isFocused) == isFocused)
+        return;
+    const Preferences::Hold hold(Prefs());
+    Service<World>().NotifyFocusChanged(focused);
 }

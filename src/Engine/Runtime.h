@@ -19,7 +19,7 @@ public:
 
     void Open(std::string_view sceneName);
 
-    // One whole frame; draw is called in its turn.
+    // One whole frame; draw is called in its turn. What the frame flushes reaches the save file once, at its end.
     void Frame(const std::function<void()>& draw = {});
 
     // The host runs no frames while the game is paused.

@@ -1,5 +1,7 @@
 #include "Engine/Services/Preferences.h"
 
+#include <exception>
+
 #include "Engine/Core/Log.h"
 
 Preferences::Preferences(PreferenceStore& store) : store(&store), values(store.Read()) {}
@@ -37,6 +39,11 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::Flush() {
+    if (holds > 0) {
+        isFlushAsked = true;
+        return;
+    }
+    isFlushAsked = false;
     try {
         if (store && !changes.empty())
             store->Write(changes);
@@ -44,4 +51,14 @@ void Preferences::Flush() {
     } catch (const std::runtime_error& error) {
         Log::Error("The game could not be saved: {}", error.what());
     }
+}
+
+Preferences::Hold::Hold(Preferences& preferences)
+    : preferences(preferences), errorsInFlight(std::uncaught_exceptions()) {
+    ++preferences.holds;
+}
+
+Preferences::Hold::~Hold() {
+    if (--preferences.holds == 0 && preferences.isFlushAsked && std::uncaught_exceptions() == errorsInFlight)
+        preferences.Flush();
 }

@@ -18,6 +18,9 @@ public:
     // Null when the key is missing; good until the next change.
     const PreferenceValue* Find(std::string_view key) const;
 
+    // Every key, as the next flush would leave the store.
+    const PreferenceValues& Values() const { return values; }
+
     // A value of another type reads as missing.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -29,8 +32,23 @@ public:
     void DeleteKey(std::string_view key);
 
     // Stores every change as one step, and costs nothing when there is none. A failure is logged, and its changes
-    // are kept for the next flush.
+    // are kept for the next flush. Within a hold it only asks for one.
     void Flush();
+
+    // While one lives, a flush only asks for one, and the last to end makes it, once every listener of the action
+    // has written its part: so an action reaches the disk whole or not at all. The runtime holds every frame, pause
+    // and quit. A hold that ends by an error leaves what was asked for to the next flush.
+    class Hold {
+    public:
+        explicit Hold(Preferences& preferences);
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold();
+
+    private:
+        Preferences& preferences;
+        int errorsInFlight;
+    };
 
 private:
     void Set(std::string_view key, PreferenceValue value);
@@ -38,6 +56,8 @@ private:
     PreferenceStore* store = nullptr;
     PreferenceValues values;
     PreferenceChanges changes;
+    int holds = 0;
+    bool isFlushAsked = false;
 };
 
 inline Preferences& Prefs() {

@@ -39,4 +39,38 @@ TEST(Preferences, AFlushWritesOnlyWhatChanged) {
     EXPECT_FALSE(prefs.HasKey("Name"));
 }
 
+TEST(Preferences, AHoldMakesOneStepOfItsFlushesAndOneThatAnErrorEndsLeavesItToTheNext) {
+    RecordingStore store;
+    Preferences prefs(store);
+    {
+        const Preferences::Hold frame(prefs);
+        prefs.SetInt("Coin", 1);
+        prefs.Flush();
+        {
+            const Preferences::Hold listener(prefs);
+            prefs.SetInt("Stone", 3);
+            prefs.Flush();
+        }
+        EXPECT_TRUE(store.writes.empty());
+        prefs.SetInt("Brick", 3);
+    }
+    ASSERT_EQ(store.writes.size(), 1u);
+    EXPECT_EQ(store.writes[0], (PreferenceChanges{{"Brick", 3}, {"Coin", 1}, {"Stone", 3}}));
+
+    EXPECT_THROW(
+        {
+            const Preferences::Hold frame(prefs);
+            prefs.SetInt("Coin", 2);
+            prefs.Flush();
+            throw std::runtime_error("a frame that fails half-way");
+        },
+        std::runtime_error);
+    EXPECT_EQ(store.writes.size(), 1u);
+    {
+        const Preferences::Hold frame(prefs);
+    }
+    ASSERT_EQ(store.writes.size(), 2u);
+    EXPECT_EQ(store.writes.back(), (PreferenceChanges{{"Coin", 2}}));
+}
+
 } // namespace
