@@ -139,6 +139,31 @@ TEST_F(Saving, WritesTheseVeryRecords) {
     EXPECT_EQ(Prefs().GetString("GarageMakerSlots_Garage"), R"({"SlotCountsPerCar":[2,2]})");
 }
 
+// So that whatever flush comes next carries them along with the amounts.
+TEST_F(Saving, WritesDownEveryStartRipeningCollectionSkipAndBoughtSlotAtOnce) {
+    game.Run("set Pens \"Pens_2\"");
+    Open();
+    const auto record = [] { return Prefs().GetString("ResourceMakerCarpentry1"); };
+    const auto in = [](int seconds) { return Time::UtcNow().AddSeconds(seconds).ticks; };
+    SlotConfig& slot = *Maker("Carpentry")->Slots()[0];
+
+    Start("Carpentry", 0, "WoodPlank");
+    EXPECT_EQ(record(), Slots({Slot("WoodPlank", true, false, in(15)), Slot()}));
+    game.clock.Advance(std::chrono::seconds(15));
+    game.Frames(1);
+    EXPECT_EQ(record(), Slots({Slot("WoodPlank", false, true), Slot()}));
+    ASSERT_TRUE(Maker("Carpentry")->CollectProducedResource(slot));
+    EXPECT_EQ(record(), Slots({Slot(), Slot()}));
+
+    Start("Carpentry", 0, "WoodPlank");
+    Maker("Carpentry")->SkipProduction(slot);
+    EXPECT_EQ(record(), Slots({Slot("WoodPlank", true, false, in(0)), Slot()}));
+
+    const auto pens = Maker<Base_ResourceMaker_Pen>("Pens");
+    pens->AddSlot(pens->AllPenConfigs[1]->SlotConfig);
+    EXPECT_EQ(Prefs().GetString("PenMakerSlots_Pens"), R"({"SlotCountsPerPen":[2,3]})");
+}
+
 TEST_F(Saving, APauseOrAQuitBeforeTheLoadWritesNothing) {
     const std::string record = Slots({Slot("WoodPlank", true, false, later), Slot("WoodPlank", false, true)});
     game.firstScene = "Empty";
@@ -153,18 +178,23 @@ TEST_F(Saving, APauseOrAQuitBeforeTheLoadWritesNothing) {
     EXPECT_EQ(Prefs().GetString("ResourceMakerCarpentry1"), record);
 }
 
-TEST_F(Saving, TakesTheHighestReadableLevelAndKeepsADamagedRecordAside) {
+TEST_F(Saving, TakesTheHighestLevelWithARecordButStartsAfreshFromOneThatCannotBeRead) {
     LogLines log;
     game.SetSaved("Carpentry", "Carpentry_3");
     game.SetSaved("ResourceMakerCarpentry0", Slots({Slot("Door", false, true)}));
     game.SetSaved("ResourceMakerCarpentry1", Slots({Slot("Bread", false, true), Slot("Stool", true, false, later)}));
-    game.SetSaved("ResourceMakerCarpentry3", R"({"Slots":[{"Reso)");
     Open();
     EXPECT_EQ(States("Carpentry"), ".p..");
-    EXPECT_EQ(Prefs().GetString("ResourceMakerCarpentry3"),
-              Slots({Slot(), Slot("Stool", true, false, later), Slot(), Slot()}));
+
+    // The units of the older record may have been collected since.
+    game.Quit();
+    game.SetSaved("ResourceMakerCarpentry3", R"({"Slots":[{"Reso)");
+    Open();
+    EXPECT_EQ(States("Carpentry"), "....");
     EXPECT_EQ(Prefs().GetString("ResourceMakerCarpentry3.damaged"), R"({"Slots":[{"Reso)");
     EXPECT_EQ(log.warnings.size(), 1u);
+    game.Away(1);
+    EXPECT_EQ(Prefs().GetString("ResourceMakerCarpentry3"), Slots({Slot(), Slot(), Slot(), Slot()}));
 
     Maker<Base_ResourceMaker_Simple_SaveLoadProgress>("Carpentry")->DeleteSave();
     EXPECT_FALSE(Prefs().HasKey("ResourceMakerCarpentry3"));

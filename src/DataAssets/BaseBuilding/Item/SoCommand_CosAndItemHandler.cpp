@@ -8,6 +8,7 @@
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_PlayerPrefs.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Services/Preferences.h"
 #include "Engine/Ui/Button.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Item/Base_SpawnItem.h"
@@ -116,10 +117,12 @@ void SoCommand_CosAndItemHandler::Button_ItemGameObjectGeneration(bool isBuyButt
     Button_ItemButtonGeneration(slot);
     previewSpawner->PlaySpawnFeedback();
     const Ref<Item_DataContainer> item = std::exchange(Item_Preview, nullptr);
-    if (isBuyButton)
+    if (isBuyButton) {
         ItemPurchased_EventSo->Raise(item);
-    else
+        Prefs().Flush();
+    } else {
         ItemApplied_EventSo->Raise(item);
+    }
 }
 
 bool SoCommand_CosAndItemHandler::Buy() {

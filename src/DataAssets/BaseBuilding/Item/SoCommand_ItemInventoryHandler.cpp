@@ -9,6 +9,7 @@
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_PlayerPrefs.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Services/Preferences.h"
 #include "Engine/Ui/Button.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Item/Base_ItemInventory.h"
@@ -74,10 +75,12 @@ void SoCommand_ItemInventoryHandler::Button_ItemGameObjectGeneration(bool isBuyB
     soCommand_PlayerPrefs->Save_ItemAppliedState(true, item, base);
 
     Button_ItemButtonGeneration();
-    if (isBuyButton)
+    if (isBuyButton) {
         itemCollectionPurchased_EventSo->Raise(anchor->CreatedItem);
-    else
+        Prefs().Flush();
+    } else {
         itemCollectionApplied_EventSo->Raise(anchor->CreatedItem);
+    }
 }
 
 bool SoCommand_ItemInventoryHandler::Buy(const Ref<ItemInventory_So>& item) {

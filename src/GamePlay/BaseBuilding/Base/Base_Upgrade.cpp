@@ -6,6 +6,7 @@
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_PlayerPrefs.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Services/Preferences.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Item/Base_ItemInventory.h"
 #include "GamePlay/BaseBuilding/Item/Base_SpawnItem.h"
@@ -41,6 +42,7 @@ Ref<Base_Upgrade> Base_Upgrade::UpgradeBase() {
     upgradeBase_EventSo->Raise(next);
     playAudioFromPool->Play();
     upgradeNew->onBuilt.Invoke();
+    Prefs().Flush();
     return upgradeNew;
 }
 

@@ -101,10 +101,13 @@ void Base_ResourceMaker_Garage::StartProduceResource(Car& car) {
     for (SlotConfig& slot : car.slotConfigs) {
         if (const Ref<ResourcesToProduce> row = GetGarageResourceData(slot.enumSo_ResourceType)) {
             PutProducingUnit(slot, row, car.FinishTimeUtc);
-            AnnounceStart(slot);
         }
     }
     playAudio_StartProducing->Play();
+    Changed.Raise();
+    for (const SlotConfig& slot : car.slotConfigs)
+        if (slot.CurrentProducingResource)
+            AnnounceStart(slot);
 }
 
 // The car's finish time decides for all its slots.
@@ -135,6 +138,7 @@ void Base_ResourceMaker_Garage::SkipCarProduction(Car& car) {
         if (slot.CurrentProducingResource)
             slot.CurrentProducingResource->FinishTimeUtc = car.FinishTimeUtc;
     CompleteCarProduction(car);
+    Changed.Raise();
 }
 
 Ref<ProducingResources> Base_ResourceMaker_Garage::GetOrRepairProducingDataForSkip(Car& car) {

@@ -58,6 +58,7 @@ Ref<ProducingResources> ResourceMaker::StartProduceResource(const Ref<ResourcesT
     PutProducingUnit(slot, row, Time::UtcNow().AddSeconds(row->ProduceTime));
     Pay(row->RequirementResourcesToProduce);
     playAudio_StartProducing->Play();
+    Changed.Raise();
     AnnounceStart(slot);
     return slot.CurrentProducingResource;
 }
@@ -87,6 +88,7 @@ void ResourceMaker::Ripen(SlotConfig& slot, DateTime finishTimeUtc) {
     Discard(producingResources, slot.CurrentProducingResource.Get());
     PutProducedUnit(slot);
     ShowProducedResourceIcon(*slot.CurrentProducedResource);
+    Changed.Raise();
     eventSo_RsourcemakerProducingFinished->Raise(
         BuildProducingEventData(slot.enumSo_ResourceType, finishTimeUtc, slot));
 }
@@ -105,8 +107,22 @@ bool ResourceMaker::CollectProducedResource(SlotConfig& slot) {
     Discard(producedResourceRepo, slot.CurrentProducedResource.Get());
     slot.Clear();
     playAudio_Collect->Play();
+    Changed.Raise();
     eventSo_RsourcemakerProducingCollected->Raise(BuildProducingEventData(kind, DateTime{}, slot));
     return true;
+}
+
+void ResourceMaker::SkipProduction(SlotConfig& slot) {
+    if (!slot.CurrentProducingResource)
+        return;
+    slot.CurrentProducingResource->FinishTimeUtc = Time::UtcNow();
+    Changed.Raise();
+}
+
+SlotConfig& ResourceMaker::AddSlot(SlotList& slots) {
+    SlotConfig& added = slots.emplace_back();
+    Changed.Raise();
+    return added;
 }
 
 void ResourceMaker::DropAllUnits() {

@@ -17,6 +17,10 @@ class SoCommand_BaseRegistry;
 // What the four makers share: a unit is paid for, ripens on the UTC clock (so also while the game is closed), shows an
 // icon over the base and is collected into the storeroom. A maker says only where its slots are and what it offers.
 // Every event is raised once the maker's own state is complete.
+//
+// Whenever a unit starts, ripens, is collected or skipped, and whenever a slot is bought, Changed tells the maker's
+// saver to write its record to the store, so that whatever flush comes next carries production in step with the
+// amounts that paid for it.
 class ResourceMaker : public Component {
 public:
     Ref<EventSo_RsourcemakerProducingStarted> eventSo_RsourcemakerProducingStarted;
@@ -28,6 +32,8 @@ public:
     Ref<PlayAudioFromPool> playAudio_Collect;
     Ref<ResourceMakerNotifyBox> Prefab_NotifyGeneratedResourceIcon;
     Ref<GameObject> NotifyIconParent;
+
+    Event<> Changed;
 
     // In the panel's order.
     virtual std::vector<Ref<ResourcesToProduce>> Products() const = 0;
@@ -44,6 +50,10 @@ public:
     virtual void Producing();
     // False when the slot is not ready or the storeroom is full.
     bool CollectProducedResource(SlotConfig& slot);
+    // Moves the running unit's finish time to now, once its price is paid; the next frame's scan completes it.
+    void SkipProduction(SlotConfig& slot);
+    // A bought slot, free, at the end of one of this maker's lists; its price is paid.
+    SlotConfig& AddSlot(SlotList& slots);
 
     // For restoring: these three pay nothing, show nothing and raise nothing.
     void DropAllUnits();

@@ -54,9 +54,7 @@ void SingleFarm_ResourceMaker::OnPointerClick(const PointerEvent&) {
 }
 
 void SingleFarm_ResourceMaker::SkipProduction() {
-    if (!Config.CurrentProducingResource)
-        return;
-    Config.CurrentProducingResource->FinishTimeUtc = Time::UtcNow();
+    base_ResourceMaker_Farm->SkipProduction(Config);
     HideSkipButton();
 }
 

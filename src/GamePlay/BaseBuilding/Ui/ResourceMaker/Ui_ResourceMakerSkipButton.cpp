@@ -6,6 +6,7 @@
 #include "DataAssets/Shared/CustomEvent/Channels.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Services/Preferences.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotConfig.h"
@@ -56,4 +57,5 @@ void Ui_ResourceMakerSkipButton::skipPrice() {
     // A copy, for the action may bind the button anew.
     if (const std::function<void()> paidFor = action)
         paidFor();
+    Prefs().Flush();
 }

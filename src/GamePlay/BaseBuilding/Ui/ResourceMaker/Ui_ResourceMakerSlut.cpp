@@ -73,9 +73,10 @@ void Ui_ResourceMakerSlut::Collect() {
 
 // The maker's next scan finishes the unit.
 void Ui_ResourceMakerSlut::SkipProduction() {
-    if (!slotConfig->CurrentProducingResource)
+    const Ref<ResourceMaker> maker = SelectedMaker();
+    if (!maker || !slotConfig->CurrentProducingResource)
         return;
-    slotConfig->CurrentProducingResource->FinishTimeUtc = Time::UtcNow();
+    maker->SkipProduction(*slotConfig);
     if (Loading)
         Loading->ShowLoadingFull();
     HideSkipButton();

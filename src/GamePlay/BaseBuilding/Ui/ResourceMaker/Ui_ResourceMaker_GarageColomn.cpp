@@ -5,6 +5,7 @@
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Services/Preferences.h"
 #include "Engine/Ui/Button.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
 #include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSkipButton.h"
@@ -138,7 +139,8 @@ void Ui_ResourceMaker_GarageColomn::Button_AddSlot() {
             return;
         playerResources_SO->DecreaseAmount(enumSo_ResourceType_Coin, price);
     }
-    SpawnSlot(Car->slotConfigs.emplace_back());
+    SpawnSlot(soCommand_BaseSelected->Base_ResourceMaker_Garage->AddSlot(Car->slotConfigs));
+    Prefs().Flush();
     RefreshAfterLoad();
 }
 

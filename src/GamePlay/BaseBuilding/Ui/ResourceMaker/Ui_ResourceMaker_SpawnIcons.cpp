@@ -5,6 +5,7 @@
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Services/Preferences.h"
 #include "Engine/Ui/Button.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Farm.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
@@ -176,12 +177,14 @@ void Ui_ResourceMaker_SpawnIcons::SpawnSlot(SlotList& slots, std::size_t index, 
 }
 
 void Ui_ResourceMaker_SpawnIcons::AddSlotToPen() {
-    PenConfig& pen = *soCommand_BaseSelected->Base_ResourceMaker_Pen->CurrentSelectedPenConfig;
+    Base_ResourceMaker_Pen& pens = *soCommand_BaseSelected->Base_ResourceMaker_Pen;
+    PenConfig& pen = *pens.CurrentSelectedPenConfig;
     if (pen.SlotConfig.size() >= pen.MaxSlotNumber ||
         !playerResources_SO->IsValidToDecrease(CoinEnumSo_ResourceType, pen.IncreaseSlotPrice, true))
         return;
     playerResources_SO->DecreaseAmount(CoinEnumSo_ResourceType, pen.IncreaseSlotPrice);
-    pen.SlotConfig.emplace_back();
+    pens.AddSlot(pen.SlotConfig);
+    Prefs().Flush();
     SpawnSlot(pen.SlotConfig, pen.SlotConfig.size() - 1, slotParent_Pen);
     RefreshAddSlotButton(pen);
 }

@@ -3,6 +3,7 @@
 #include "DataAssets/Shared/Resources/Payment.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/Describe.h"
+#include "Engine/Services/Preferences.h"
 #include "GamePlay/BaseBuilding/Ui/Shop/Ui_Shop_DealView.h"
 
 DESCRIBE(Ui_Shop_WarningPanel, Component) {
@@ -26,6 +27,7 @@ void Ui_Shop_WarningPanel::Button_Yes() {
         for (const auto& [amount, kind] : ShopDeal->PaidItem)
             playerResources_SO->IncreaseAmount(kind, amount);
         onExchanged.Invoke();
+        Prefs().Flush();
     }
     CloseWarningPanel();
 }

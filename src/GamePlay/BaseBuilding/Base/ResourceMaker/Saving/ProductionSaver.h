@@ -4,18 +4,16 @@
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Saving/ProductionRecords.h"
 
-// What the four savers share. Each sits beside its maker, restores it once at the end of its first frame, and saves
-// when it is disabled or the game is paused. A level without a record takes that of the highest level below it, which
-// is how production survives an upgrade.
+// What the four savers share. Each sits beside its maker and restores it once at the end of its first frame. It writes
+// its record to the store whenever the maker changes, and flushes when it is disabled or the game is paused. A level
+// without a record takes that of the highest level below it, which is how production survives an upgrade; a record
+// that cannot be read is kept aside, and the maker starts as its template made it.
 template <class Maker, class Record>
 class ProductionSaver : public Component {
 public:
     // Does nothing before the load, when the maker's empty slots would overwrite the player's.
     void Save() {
-        if (!loaded)
-            return;
-        WriteRecord(SAVE_KEY, GetSaveData());
-        SaveSlotCounts();
+        WriteDown();
         Prefs().Flush();
     }
 
@@ -27,6 +25,7 @@ protected:
         baseLevel = identity->BaseLevel;
         SAVE_KEY = BuildSaveKey<Record>(baseName, baseLevel);
     }
+    void OnEnabled() override { Listen(resourceMaker->Changed, &ProductionSaver::WriteDown); }
     void OnFirstFrame() override { LoadAfterFrame(); }
     void OnPaused(bool paused) override {
         if (paused)
@@ -40,11 +39,9 @@ protected:
     // Brings what shows the slots up to date.
     virtual void RefreshAfterLoad() = 0;
 
-    // A maker whose slots can be bought overrides these two. False when no level has a record.
+    // A maker whose slots can be bought overrides these two. False when there is no record to restore.
     virtual bool Restore() {
-        std::optional<Record> record = TryReadSaveData(SAVE_KEY);
-        if (!record)
-            record = TryReadSaveDataFromPreviousLevels();
+        const std::optional<Record> record = TryReadSaveData();
         if (!record)
             return false;
         resourceMaker->DropAllUnits();
@@ -74,13 +71,20 @@ private:
         RefreshAfterLoad();
     }
 
-    static std::optional<Record> TryReadSaveData(const std::string& key) { return ReadRecord<Record>(key); }
-
-    std::optional<Record> TryReadSaveDataFromPreviousLevels() const {
-        for (int level = baseLevel - 1; level >= 0; --level)
-            if (std::optional<Record> record = TryReadSaveData(BuildSaveKey<Record>(baseName, level)))
-                return record;
+    // The record of this level or else of the highest level below that has one. When that cannot be read, nothing:
+    // an older record would bring back units that have been collected since.
+    std::optional<Record> TryReadSaveData() const {
+        for (int level = baseLevel; level >= 0; --level)
+            if (const std::string key = BuildSaveKey<Record>(baseName, level); !Prefs().GetString(key).empty())
+                return ReadRecord<Record>(key);
         return std::nullopt;
+    }
+
+    void WriteDown() {
+        if (!loaded)
+            return;
+        WriteRecord(SAVE_KEY, GetSaveData());
+        SaveSlotCounts();
     }
 
     bool loaded = false;
