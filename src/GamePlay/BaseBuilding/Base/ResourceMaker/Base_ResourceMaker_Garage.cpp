@@ -98,11 +98,9 @@ void Base_ResourceMaker_Garage::StartProduceResource(Car& car) {
     if (!car.CanStart())
         return;
     car.Run(TimeToProduce, Time::UtcNow().AddSeconds(TimeToProduce));
-    for (SlotConfig& slot : car.slotConfigs) {
-        if (const Ref<ResourcesToProduce> row = GetGarageResourceData(slot.enumSo_ResourceType)) {
+    for (SlotConfig& slot : car.slotConfigs)
+        if (const Ref<ResourcesToProduce> row = GetGarageResourceData(slot.enumSo_ResourceType))
             PutProducingUnit(slot, row, car.FinishTimeUtc);
-        }
-    }
     playAudio_StartProducing->Play();
     Changed.Raise();
     for (const SlotConfig& slot : car.slotConfigs)
