@@ -1,7 +1,11 @@
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Ui/ScreenSpace.h"
+#include "Engine/Ui/Text.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/SingleFarm_ResourceMaker.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSkipButton.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSlut.h"
 #include "ProductionTest.h"
 
 namespace {
@@ -124,6 +128,35 @@ TEST(MakerPanel, FollowsASelectionThatMovesToThePensWithoutATap) {
     Scene::FindNamed("Pens_1")->GetComponent<Base_Selectable>()->BaseSelected();
     game.Run("wait 1.2\nexpect hidden SimplePanel\nexpect visible ChoosePenHint");
     game.Run("tap Hen_1\nwait 0.3\nexpect visible Product_Egg\nexpect hidden ChoosePenHint\nexpect hidden NextPen");
+}
+
+TEST(MakerPanel, OffersOneSkipAtATimeOverItsSlotAndHidesNoText) {
+    Playtest game;
+    game.Run("include built-village.inc\nset Wheat 29\nset WoodPlank 0\ninclude start.inc\nreach Carpentry\n"
+             "tap Carpentry\nwait 1.2\ndrag Product_WoodPlank Slot_1 Slot_2 Slot_3 Slot_4\nwait 0.5");
+    for (const char* slot : {"Slot_1", "Slot_2", "Slot_3"})
+        game.Run(fmt::format("tap {}\nwait 0.4", slot));
+
+    std::vector<Ref<GameObject>> offers;
+    for (const auto& slot : Scene::FindAll<Ui_ResourceMakerSlut>())
+        if (slot->skipButton && slot->skipButton->Owner().IsActiveInHierarchy())
+            offers.push_back(&slot->skipButton->Owner());
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0]->Parent()->name, "Slot_3");
+    const Rect offer = ScreenRect(*offers[0]);
+    const Rect slot = ScreenRect(*offers[0]->Parent());
+    EXPECT_TRUE(slot.Contains(offer.min) && slot.Contains(offer.max));
+    const auto isOwnLabel = [&](Ref<GameObject> object) {
+        for (; object; object = object->Parent())
+            if (object == offers[0])
+                return true;
+        return false;
+    };
+    for (const auto& text : Scene::FindAll<Text>())
+        if (!text->text.empty() && !isOwnLabel(&text->Owner()))
+            EXPECT_FALSE(ScreenRect(text->Owner()).Overlaps(offer)) << text->Owner().name;
+    for (const char* neighbour : {"SimplePanel/Close", "SimplePanel/Portrait", "SimplePanel/Ribbon"})
+        EXPECT_FALSE(ScreenRect(*Scene::FindNamed(neighbour)).Overlaps(offer)) << neighbour;
 }
 
 class OlderGenerator : public VillageTest {

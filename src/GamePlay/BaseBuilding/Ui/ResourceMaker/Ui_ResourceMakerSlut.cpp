@@ -28,7 +28,7 @@ void Ui_ResourceMakerSlut::OnFrame() {
         HideSkipButton();
 }
 
-bool Ui_ResourceMakerSlut::TryAcceptDraggedResource(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
+bool Ui_ResourceMakerSlut::TryAcceptDraggedResource(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
     const Ref<ResourceMaker> maker = SelectedMaker();
     if (!maker || !dragItem.ResourcesToProduce || !slotConfig->IsFree())
         return false;
@@ -39,7 +39,7 @@ bool Ui_ResourceMakerSlut::TryAcceptDraggedResource(const Ui_ResourceToMake_Drag
     return accepted;
 }
 
-bool Ui_ResourceMakerSlut::TryAssign(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
+bool Ui_ResourceMakerSlut::TryAssign(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
     const Ref<EnumSo_ResourceType> kind = dragItem.ResourcesToProduce->EnumSo_ResourceType;
     if (IsCarLocked() ||
         !soCommand_BaseSelected->Base_ResourceMaker_Garage->HasEnoughResourceToStartProduce(kind, showNotEnoughAlert))
@@ -49,7 +49,7 @@ bool Ui_ResourceMakerSlut::TryAssign(const Ui_ResourceToMake_Drag& dragItem, boo
 }
 
 void Ui_ResourceMakerSlut::OnPointerClick(const PointerEvent&) {
-    HideSkipButton();
+    HideRowSkipButtons();
     if (slotConfig->CurrentProducingResource && skipButton) {
         skipButton->Owner().SetActive(true);
         skipButton->SetAction([this] { SkipProduction(); }, slotConfig->CurrentProducingResource);
@@ -139,6 +139,11 @@ void Ui_ResourceMakerSlut::UpdateLoading() {
 void Ui_ResourceMakerSlut::HideSkipButton() {
     if (skipButton)
         skipButton->Owner().SetActive(false);
+}
+
+void Ui_ResourceMakerSlut::HideRowSkipButtons() {
+    for (const Ref<Ui_ResourceMakerSlut>& slot : Owner().Parent()->GetComponentsInChildren<Ui_ResourceMakerSlut>())
+        slot->HideSkipButton();
 }
 
 void Ui_ResourceMakerSlut_Minus::Button_RemoveResource() {

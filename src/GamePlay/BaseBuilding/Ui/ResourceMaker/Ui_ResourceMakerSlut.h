@@ -11,7 +11,8 @@ class Ui_ResourceMakerSlotLoading;
 class Ui_ResourceMaker_GarageColomn;
 
 // One slot in the production panel. It takes a dragged product; a tap collects a ready one, or offers to skip a running
-// one. A car's slot is only assigned its product, and leaves the timer and the skip to its column.
+// one, in place of any other slot's offer. A car's slot is only assigned its product, and leaves the timer and the skip
+// to its column.
 class Ui_ResourceMakerSlut : public ProductDropTarget, public PressHandler {
 public:
     Ref<Image> resourceIcon;
@@ -26,7 +27,7 @@ public:
     Ref<SlotConfig> slotConfig;
     Ref<Ui_ResourceMaker_GarageColomn> ui_ResourceMaker_GarageColomn;
 
-    bool TryAcceptDraggedResource(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
+    bool TryAcceptDraggedResource(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
     // Redraws it from its record.
     void RefreshAfterLoad();
     // Empties a slot of a car that is not locked.
@@ -34,7 +35,7 @@ public:
     void SkipProduction();
     bool IsReadyToCollect() const;
 
-    bool Offer(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) override {
+    bool Offer(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) override {
         return TryAcceptDraggedResource(dragItem, showNotEnoughAlert);
     }
     void OnPointerClick(const PointerEvent& event) override;
@@ -46,13 +47,15 @@ protected:
 private:
     bool IsGarage() const { return static_cast<bool>(ui_ResourceMaker_GarageColomn); }
     Ref<ResourceMaker> SelectedMaker() const;
-    bool TryAssign(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
+    bool TryAssign(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
     bool IsCarLocked() const;
     void Collect();
     void RefreshWithCard();
     void ChangeIconAndStartLoading(const Ref<EnumSo_ResourceType>& kind);
     void UpdateLoading();
     void HideSkipButton();
+    // A row offers one skip at a time.
+    void HideRowSkipButtons();
 };
 
 // The button that takes an assigned product out of the slot above it.
