@@ -149,9 +149,12 @@ TEST_F(Gestures, AHoldSelectsOnceAndOpensTheDecorationsEvenWhileTimeStandsStill)
     EXPECT_EQ(Shared<SoCommand_BaseSelected>()->BaseSelectionNumber, 1);
 }
 
+// Its release is a tap on the plot, which selects the farm once.
 TEST_F(Gestures, AHoldOnAPlotOpensNothing) {
     game.Hold(OnScreen(Base("Farm")->Owner().WorldPosition() + Vec2(0, -0.48)), 0.6);
     EXPECT_FALSE(IsOn("Interface/Decorations"));
+    EXPECT_EQ(Selected(), "Farm");
+    EXPECT_EQ(Shared<SoCommand_BaseSelected>()->BaseSelectionNumber, 1);
 }
 
 TEST_F(Gestures, ATouchThatBeginsOnTheInterfaceNeitherPansNorSelects) {

@@ -11,6 +11,7 @@
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourceMaker.h"
 #include "GamePlay/BaseBuilding/Ui/Dock/Ui_Dock_ActivenessState.h"
 #include "GamePlay/BaseBuilding/Ui/Dock/Ui_Slideup_Close.h"
+#include "GamePlay/BaseBuilding/Ui/Shell/Ui_AlertNotEnoughResource.h"
 #include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ActivenessState.h"
 #include "UIAnimation/UIAPanel.h"
 
@@ -156,7 +157,11 @@ void SoCommand_UiPanels::Open_DefualtPanel() {
     Hide(AlertPanel_Resources_NotEnoughResource, AlertPanel_Resources_StoreroomIsFull);
 }
 
-void SoCommand_UiPanels::Open_AlertNotEnoughResource() {
+void SoCommand_UiPanels::Open_AlertNotEnoughResource(const Ref<EnumSo_ResourceType>& shortKind) {
+    if (auto* naming = AlertPanel_Resources_NotEnoughResource
+                           ? AlertPanel_Resources_NotEnoughResource->Peek<Ui_AlertNotEnoughResource>()
+                           : nullptr)
+        naming->Name(shortKind);
     Show(AlertPanel_Resources_NotEnoughResource);
     noEnoughAlertOpened_EventSo->Raise(AlertPanel_Resources_NotEnoughResource);
 }

@@ -5,6 +5,7 @@
 class BaseMosque_So;
 class Base_DataContainer;
 class DockMenuCloseRequested_EventSo;
+class EnumSo_ResourceType;
 class NoEnoughAlertOpened_EventSo;
 class SoCommand_BaseSelected;
 
@@ -64,7 +65,8 @@ public:
     // Back to the bare village.
     void Open_DefualtPanel();
 
-    void Open_AlertNotEnoughResource();
+    // Names the good that is short, when given one.
+    void Open_AlertNotEnoughResource(const Ref<EnumSo_ResourceType>& shortKind = nullptr);
     void Open_AlertStoreroomIsFull();
     void Open_BlackBackground();
     void Close_BlackBackground();

@@ -71,7 +71,7 @@ bool PlayerResources_SO::IsValidToDecrease(const Kind& kind, int amount, bool sh
     if (NewGetAmount(kind) >= amount)
         return true;
     if (showAlertPanel)
-        soCommand_UiPanels->Open_AlertNotEnoughResource();
+        soCommand_UiPanels->Open_AlertNotEnoughResource(kind);
     return false;
 }
 

@@ -60,6 +60,7 @@ public:
 
     // Whether the storeroom has room for so many more units; opens the storeroom-full alert when it has not.
     bool IsValidToIncrease(int amount);
+    // With the flag, a shortfall opens the not-enough alert, which names the kind.
     bool IsValidToDecrease(const Kind& kind, int amount, bool showAlertPanel);
 
     // Amounts may go below 0, and stop at the 32-bit limits.

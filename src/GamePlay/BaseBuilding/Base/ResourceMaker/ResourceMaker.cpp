@@ -36,16 +36,16 @@ void ResourceMaker::OnDisabled() {
     soCommand_BaseRegistry->Unregister(_dataContainer->enumSo_Base, _dataContainer);
 }
 
-bool ResourceMaker::HasEnoughResourceToStartProduce(const ResourcesToProduce& row) const {
-    if (CanPay(row.RequirementResourcesToProduce))
+bool ResourceMaker::HasEnoughResourceToStartProduce(const ResourcesToProduce& row, bool showAlert) const {
+    if (CanPay(row.RequirementResourcesToProduce, showAlert))
         return true;
     Log::Info("No Enough Resource To Produce a resource");
     return false;
 }
 
-bool ResourceMaker::CanPay(const std::vector<resourceAndPrice>& ingredients) const {
-    return std::ranges::all_of(ingredients, [this](const resourceAndPrice& ingredient) {
-        return playerResources_SO->IsValidToDecrease(ingredient.enumSo_ResourceType, ingredient.Price, true);
+bool ResourceMaker::CanPay(const std::vector<resourceAndPrice>& ingredients, bool showAlert) const {
+    return std::ranges::all_of(ingredients, [&](const resourceAndPrice& ingredient) {
+        return playerResources_SO->IsValidToDecrease(ingredient.enumSo_ResourceType, ingredient.Price, showAlert);
     });
 }
 

@@ -25,11 +25,11 @@ void SingleFarm_ResourceMaker::Initialize() {
 }
 
 void SingleFarm_ResourceMaker::Interact() {
-    base_ResourceMaker_Farm->GetComponent<Base_Selectable>()->BaseSelected();
+    if (std::exchange(selectedInFrame, Time::FrameCount()) != Time::FrameCount())
+        base_ResourceMaker_Farm->GetComponent<Base_Selectable>()->BaseSelected();
 }
 
-bool SingleFarm_ResourceMaker::TryStartProductionFromDrag(const Ui_ResourceToMake_Drag& dragItem,
-                                                          bool showNotEnoughAlert) {
+bool SingleFarm_ResourceMaker::TryStartProductionFromDrag(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
     if (!dragItem.ResourcesToProduce || !Config.IsFree() || !IsBaseSelected())
         return false;
     if (!TryStart(*base_ResourceMaker_Farm, Config, dragItem, showNotEnoughAlert))

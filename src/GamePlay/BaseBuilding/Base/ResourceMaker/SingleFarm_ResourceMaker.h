@@ -22,15 +22,15 @@ public:
 
     FarmConfig Config;
 
-    // Selects the farm.
+    // Selects the farm, once a frame: one tap reaches a plot both as its click and through the tap selection.
     void Interact();
     void RefreshAfterLoad();
-    bool TryStartProductionFromDrag(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
+    bool TryStartProductionFromDrag(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
     void SkipProduction();
     // From 0 to 1; 0 while nothing grows.
     float GetProgress() const;
 
-    bool Offer(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) override {
+    bool Offer(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) override {
         return TryStartProductionFromDrag(dragItem, showNotEnoughAlert);
     }
     void OnPointerClick(const PointerEvent& event) override;
@@ -53,4 +53,5 @@ private:
     const GrowSprite* GetGrowSpriteData() const;
 
     Routine growRoutine;
+    std::int64_t selectedInFrame = -1;
 };
