@@ -80,7 +80,7 @@ TEST_F(Bases, ANonsenseSaveLeavesTheFirstLevelStanding) {
         EXPECT_EQ(std::ranges::count(log.errors, error), 1) << error;
 }
 
-TEST_F(Bases, AHintShowsUntilItsPanelHasBeenOpened) {
+TEST_F(Bases, AHintShowsOnceTheMosqueAllowsAndUntilItsPanelHasBeenOpened) {
     game.SetSaved("Storeroom", "Storeroom_4");
     Open();
     EXPECT_TRUE(IsOn("Mosque_1/UpgradeHint/HintIcon"));
@@ -94,6 +94,7 @@ TEST_F(Bases, AHintShowsUntilItsPanelHasBeenOpened) {
 
     Upgrade("Mosque");
     EXPECT_TRUE(IsOn("Mosque_2/UpgradeHint/HintIcon"));
+    EXPECT_TRUE(IsOn("Home2_0/UpgradeHint/HintIcon")) << "the new mosque allows it";
 }
 
 TEST_F(Bases, ThePermissionIconShowsAtExactlyTheMosqueLevelNeeded) {

@@ -5,6 +5,7 @@
 #include "DataAssets/Shared/SoCommand/SoCommand_PlayerPrefs.h"
 #include "Engine/Assets/Describe.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
+#include "GamePlay/BaseBuilding/Base/Base_Mosque_HomeNeeded.h"
 
 DESCRIBE(OnBase_UpgradeAvailableIndicator, Component) {
     FIELDS(icons, soCommand_PlayerPrefs, upgradePanelOpened_EventSo, baseUpgraded_EventSo, baseMosque_So);
@@ -61,7 +62,8 @@ void OnBase_UpgradeAvailableIndicator::OnPanelOpened(const Ref<Base_DataContaine
     Log::Info("[{}] Player opened upgrade panel. Saving key: {}", Owner().name, key);
 }
 
+// A new mosque level may allow this base's upgrade.
 void OnBase_UpgradeAvailableIndicator::OnBaseUpgraded(const Ref<Base_DataContainer>& base) {
-    if (base == base_DataContainer)
+    if (base == base_DataContainer || base->GetComponent<Base_Mosque_HomeNeeded>())
         Refresh();
 }

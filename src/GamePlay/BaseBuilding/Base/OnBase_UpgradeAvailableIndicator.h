@@ -8,8 +8,9 @@ class BaseUpgraded_EventSo;
 class SoCommand_PlayerPrefs;
 class UpgradePanelOpened_EventSo;
 
-// The hint on a base level whose upgrade the mosque allows. It goes for good once the player has opened that upgrade's
-// panel. It sits on a child of the base, which it removes at the final level.
+// The hint on a base level whose upgrade the mosque allows. It comes as soon as the mosque reaches the level, and goes
+// for good once the player has opened that upgrade's panel. It sits on a child of the base, which it removes at the
+// final level.
 class OnBase_UpgradeAvailableIndicator : public Component {
 public:
     Ref<GameObject> icons;
