@@ -28,6 +28,8 @@ public:
     std::vector<Ref<TargetWorlds_So>> AllTargetWords;
 
     int LastIndex() const { return static_cast<int>(AllTargetWords.size()) - 1; }
+    // The level that a saved index plays: the last one repeats.
+    int PlayedIndex(int savedLevel) const { return std::min(savedLevel, LastIndex()); }
 
     void Validate() const override;
 };

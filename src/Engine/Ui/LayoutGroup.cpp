@@ -9,7 +9,9 @@ DESCRIBE(LinearLayout, LayoutGroup) {
     FIELDS(stretch);
 }
 DESCRIBE(HorizontalLayout, LinearLayout) {}
-DESCRIBE(VerticalLayout, LinearLayout) {}
+DESCRIBE(VerticalLayout, LinearLayout) {
+    FIELDS(bottomUp);
+}
 DESCRIBE(GridLayout, LayoutGroup) {
     FIELDS(cellSize, columns);
 }
@@ -96,7 +98,7 @@ Vec2 LinearLayout::SizeMembers(const Rect& room) {
 
 Vec2 LinearLayout::ArrangeIn(const Rect& room) {
     const Vec2 total = SizeMembers(room);
-    const bool backwards = axis == 1 || rightToLeft;
+    const bool backwards = Backwards();
     const Rect run = Aligned(room, total);
     float edge = backwards ? run.max[axis] : run.min[axis];
     for (GameObject* member : members) {

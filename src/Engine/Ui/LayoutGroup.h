@@ -36,6 +36,8 @@ public:
 protected:
     explicit LinearLayout(int axis) : axis(axis) {}
     Vec2 ArrangeIn(const Rect& room) override;
+    // Whether the first child takes the far end of the axis: the right, or the top.
+    virtual bool Backwards() const { return rightToLeft; }
 
 private:
     Vec2 SizeMembers(const Rect& room);
@@ -51,7 +53,13 @@ public:
 // From the top down.
 class VerticalLayout : public LinearLayout {
 public:
+    // From the bottom up instead.
+    bool bottomUp = false;
+
     VerticalLayout() : LinearLayout(1) {}
+
+protected:
+    bool Backwards() const override { return !bottomUp; }
 };
 
 // Rows of equal cells, from the top down.

@@ -11,9 +11,12 @@
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Services/Preferences.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScreenSpace.h"
+#include "GamePlay/WordGame/Board/ExtraWordBar.h"
 #include "GamePlay/WordGame/Circle/CircleMain_LetterBox.h"
 #include "GamePlay/WordGame/Circle/LineRendererHandler.h"
+#include "GamePlay/WordGame/Visit/Ui_LevelTitle.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -74,8 +77,10 @@ TEST_F(WordGame, EveryLevelFitsTheScreenAndIsWonByDraggingUntilTheDockShowsItsEn
     }
     // The story's remarks on the wins would cover the dock.
     Shared<SharedDilogueSettings>()->Clear();
+    // It names the level that repeats.
     game.Run("wait 2.4\ntap LeaveWordGame\ninclude resume.inc\ntap WordGameButton\nwait 0.5\n"
-             "expect visible EndPanel\nexpect hidden RewardPanel\ntap OpenStorePage");
+             "expect visible EndPanel\nexpect hidden RewardPanel\ntap OpenStorePage\nexpect text NextLevel \"" +
+             LevelTitle(static_cast<int>(levels.size()) - 1) + "\"");
 }
 
 TEST_F(WordGame, ASavedLevelOutsideTheListPlaysTheNearestOne) {
@@ -141,11 +146,21 @@ TEST_F(WordGame, EachOutcomeHasItsSound) {
     game.Run("expect pref WordGameLevel 2");
 }
 
-TEST_F(WordGame, OnlyTheLastExtraWordPaysTheBonus) {
+TEST_F(WordGame, TheBonusBarFillsUpFromItsJarAndOnlyTheLastExtraWordPays) {
     Open(1);
-    for (const std::string& word : Level().AllExtraWord) {
+    // From the jar up.
+    std::vector<Ref<Image>> boxes;
+    for (const auto& box : Scene::FindNamed("BonusBar/Track")->Children())
+        boxes.push_back(box->Child(0)->GetComponent<Image>());
+    std::ranges::sort(boxes, {}, [](const Ref<Image>& box) { return ScreenRect(box->Owner()).min.y; });
+    ASSERT_LT(ScreenRect(*Scene::FindNamed("BonusBar/Jar")).min.y, ScreenRect(boxes[0]->Owner()).min.y);
+
+    const Ref<Sprite> filled = Scene::Find<Ui_ExtraWordShower>()->sprite;
+    for (std::size_t found = 0; found < Level().AllExtraWord.size(); ++found) {
         EXPECT_EQ(Prefs().GetInt("Coin", 0), 0);
-        Spell(word);
+        Spell(Level().AllExtraWord[found]);
+        for (std::size_t box = 0; box < boxes.size(); ++box)
+            EXPECT_EQ(boxes[box]->sprite == filled, box <= found) << found << " found, box " << box;
     }
     EXPECT_EQ(Prefs().GetInt("Coin", 0), Level().ExtraWordRewards_Coin);
 }

@@ -9,7 +9,7 @@
 #include "GamePlay/WordGame/Visit/Ui_LevelTitle.h"
 
 DESCRIBE(Ui_DockMenu_PlayWordGame, Component) {
-    FIELDS(_sceneManager, text_LevelNumer, wordGameLevel_So);
+    FIELDS(_sceneManager, text_LevelNumer, wordGameLevel_So, allTargetWords_So);
     OPERATIONS(Button_PlawWordGameScene);
 }
 
@@ -23,7 +23,7 @@ DESCRIBE(Ui_DockMenu_WordGameShowReward, Ui_LevelReward) {
 }
 
 void Ui_DockMenu_PlayWordGame::setLevelNumber() {
-    text_LevelNumer->SetText(LevelTitle(wordGameLevel_So->GetLevel()));
+    text_LevelNumer->SetText(LevelTitle(allTargetWords_So->PlayedIndex(wordGameLevel_So->GetLevel())));
 }
 
 void Ui_DockMenu_PlayWordGame::Button_PlawWordGameScene() {

@@ -9,12 +9,13 @@ class WordGameLevel_So;
 // The parts of the dock's word-game page. The dock makes the page anew each time, so they look at the saved level only
 // when they are enabled.
 
-// Names the next level and starts it.
+// Names the level that the game will play, and starts it.
 class Ui_DockMenu_PlayWordGame : public Component {
 public:
     Ref<SoCommand_SceneManager> _sceneManager;
     Ref<Text> text_LevelNumer;
     Ref<WordGameLevel_So> wordGameLevel_So;
+    Ref<AllTargetWords_So> allTargetWords_So;
 
     void Button_PlawWordGameScene();
 

@@ -27,8 +27,8 @@ void Manager_Intializer::OnEnabled() {
 }
 
 void Manager_Intializer::ChooseTarget() {
-    if (wordGameLevel_So->GetLevel() > allTargetWords_So->LastIndex())
-        wordGameLevel_So->SetLevel(allTargetWords_So->LastIndex());
+    if (const int level = wordGameLevel_So->GetLevel(); level != allTargetWords_So->PlayedIndex(level))
+        wordGameLevel_So->SetLevel(allTargetWords_So->PlayedIndex(level));
     targetWorlds_So = allTargetWords_So->AllTargetWords.at(wordGameLevel_So->GetLevel());
     sharedTargetWord_So->SharedTargetWorlds_So = targetWorlds_So;
 }
