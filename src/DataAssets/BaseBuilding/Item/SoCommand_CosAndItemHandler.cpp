@@ -87,7 +87,7 @@ void SoCommand_CosAndItemHandler::Button_ItemPreviewSelected(const Ref<Item_Data
         return;
     previewSpawner = base->GetComponent<Base_SpawnItem>();
     cosData_PreviewSelected = slot;
-    Item_Preview = slot->SelectedItemPreview = previewSpawner->SpawnAndTrack(itemData);
+    Item_Preview = slot->SelectedItemPreview = previewSpawner->SpawnItem(itemData);
     ShowOwnItem(*slot, false);
     previewSpawner->PlaySpawnFeedback();
     OfferPreview(*slot);

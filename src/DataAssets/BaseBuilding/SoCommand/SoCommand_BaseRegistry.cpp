@@ -19,17 +19,22 @@ void SoCommand_BaseRegistry::Unregister(const Ref<EnumSo_Base>& baseId, const Re
         bases.erase(baseId.Get());
 }
 
-Ref<Base_DataContainer> SoCommand_BaseRegistry::GetBase(const Ref<EnumSo_Base>& baseId) const {
+Ref<Base_DataContainer> SoCommand_BaseRegistry::GetBase(const Ref<EnumSo_Base>& baseId) {
     const auto entry = bases.find(baseId.Get());
-    return entry == bases.end() ? nullptr : entry->second;
+    if (entry == bases.end())
+        return nullptr;
+    if (entry->second)
+        return entry->second;
+    bases.erase(entry);
+    return nullptr;
 }
 
-Ref<GameObject> SoCommand_BaseRegistry::GetBaseTransform(const Ref<EnumSo_Base>& baseId) const {
+Ref<GameObject> SoCommand_BaseRegistry::GetBaseTransform(const Ref<EnumSo_Base>& baseId) {
     const Ref<Base_DataContainer> base = GetBase(baseId);
     return base ? &base->Owner() : nullptr;
 }
 
-Ref<GameObject> SoCommand_BaseRegistry::GetProducer(const Ref<EnumSo_ResourceType>& resourceType) const {
+Ref<GameObject> SoCommand_BaseRegistry::GetProducer(const Ref<EnumSo_ResourceType>& resourceType) {
     return resourceType ? GetBaseTransform(resourceType->producerBase) : nullptr;
 }
 

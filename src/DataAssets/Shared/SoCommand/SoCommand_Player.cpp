@@ -8,6 +8,7 @@
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Base/Base_Storeroom_InventoryManagement.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Farm.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Simple.h"
 #include "GamePlay/BaseBuilding/Camera/Camera_MoveToSelectedBase.h"
 #include "GamePlay/BaseBuilding/Camera/Camera_TouchController.h"
 #include "GamePlay/BaseBuilding/Map/CharactersTaking_Selectable.h"
@@ -50,10 +51,12 @@ void Unlock(const Ref<GameObject>& button) {
         state->Activeness(true);
 }
 
-Ref<Base_DataContainer> FindBase(std::string_view baseName) {
-    for (const auto& base : Scene::FindAll<Base_DataContainer>())
-        if (base->BaseName == baseName)
-            return base;
+// The first such component on a base of that name.
+template <class T>
+Ref<T> FindOnBase(std::string_view baseName) {
+    for (const Ref<T>& found : Scene::FindAll<T>())
+        if (const auto base = found->template GetComponent<Base_DataContainer>(); base && base->BaseName == baseName)
+            return found;
     return nullptr;
 }
 
@@ -159,18 +162,18 @@ void SoCommand_Player::PlayerGoToCharactersTaking() {
 }
 
 void SoCommand_Player::PlayerGoToCarpentry() {
-    GoToBase("Carpentry");
+    GoToBase(FindOnBase<Base_ResourceMaker_Simple>("Carpentry"), "Carpentry");
 }
 
 void SoCommand_Player::PlayerGoToBridge() {
-    GoToBase("Bridge");
+    GoToBase(FindOnBase<Base_DataContainer>("Bridge"), "Bridge");
 }
 
-void SoCommand_Player::GoToBase(std::string_view baseName) const {
-    if (const auto base = FindBase(baseName)) {
-        MoveCameraTo(base->Owner());
-        Log::Info("Camera move to {}", baseName);
-    }
+void SoCommand_Player::GoToBase(const Ref<Component>& found, std::string_view baseName) const {
+    if (!found)
+        return;
+    MoveCameraTo(found->Owner());
+    Log::Info("Camera move to {}", baseName);
 }
 
 void SoCommand_Player::MoveCameraTo(const GameObject& target) const {

@@ -92,7 +92,8 @@ private:
     std::array<Ref<GameObject>, 4> DockButtons() const;
     void AllowOnly(DockFlags allowed);
     void RestrictDock(DockFlags allowed);
-    void GoToBase(std::string_view baseName) const;
+    // Nothing when the base was not found.
+    void GoToBase(const Ref<Component>& found, std::string_view baseName) const;
     void MoveCameraTo(const GameObject& target) const;
 
     // The dock flags as a tutorial restriction found them.

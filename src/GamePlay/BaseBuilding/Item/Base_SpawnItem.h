@@ -17,6 +17,8 @@ public:
 
     // The copy stands at the base's own position, so a template holds its picture at the offset of its slot.
     Ref<Item_DataContainer> SpawnAndTrack(const Ref<Item_DataContainer>& item);
+    // The same, for an item that the player picks: a preview.
+    Ref<Item_DataContainer> SpawnItem(const Ref<Item_DataContainer>& item) { return SpawnAndTrack(item); }
     // Does nothing for an empty reference.
     void DestroyItem(const Ref<Item_DataContainer>& item);
     // Makes a spawned item the slot's own, and destroys the one that stood there.

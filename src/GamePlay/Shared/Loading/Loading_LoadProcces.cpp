@@ -8,7 +8,7 @@
 #include "GamePlay/Shared/Loading/Loading_ShowProgress.h"
 
 DESCRIBE(Loading_LoadProcces, Component) {
-    FIELDS(adressableToLoadingIntegration, eventSo_SceneLoaded, loadingUI, animator, smoothSpeed);
+    FIELDS(adressableToLoadingIntegration, eventSo_SceneLoaded, loadingUI, animator, smoothSpeed, _camera);
     OPERATIONS(test);
 }
 
@@ -43,6 +43,8 @@ Routine Loading_LoadProcces::SwitchBehindAnimation(std::string key) {
     Time::SetScale(0);
     co_await RealSeconds(0.5f);
 
+    if (_camera)
+        _camera->SetActive(false);
     animator->SetBool("End", true);
     animator->SetBool("Start", false);
     Log::Info("The loading screen is closing.");

@@ -18,6 +18,8 @@ public:
     Ref<Animator> animator;
     // How much of the bar fills in a second.
     float smoothSpeed = 2;
+    // Optional: the screen's own camera, switched off before the closing animation.
+    Ref<GameObject> _camera;
 
     void StartLoading_Addressable(const std::string& sceneName);
     void StartLoading_Animation(const std::string& addressableKey);

@@ -173,6 +173,8 @@ void Ui_DockMenu_Manager::SetCurrentPanelIndex(int index) {
 }
 
 void Ui_DockMenu_Manager::SyncDockButtons(int index) {
+    if (index < 0 || index >= PanelCount())
+        return;
     if (!buttonAnimationController->SelectByPanel(panelsList[index].panelTypeSo))
         buttonAnimationController->SelectButtonByIndex(index);
 }

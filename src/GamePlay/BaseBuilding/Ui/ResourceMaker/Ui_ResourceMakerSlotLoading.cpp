@@ -11,12 +11,12 @@ DESCRIBE(Ui_ResourceMakerSlotLoading, Component) {
 }
 
 void Ui_ResourceMakerSlotLoading::UpdateLoading(const ProducingResources& unit) {
-    ShowProgress(unit.CurrentTime(), unit.FinalTime(), unit.RemainingTime());
+    ShowProgress(unit.CurrentTime(), unit.FinalTime());
+    SetTimer(unit.RemainingTime());
 }
 
-void Ui_ResourceMakerSlotLoading::ShowProgress(float elapsed, float total, float remaining) {
+void Ui_ResourceMakerSlotLoading::ShowProgress(float elapsed, float total) {
     slider_fillAmount->SetValue(elapsed / std::max(total, 0.0001f));
-    SetTimer(remaining);
 }
 
 void Ui_ResourceMakerSlotLoading::SetTimer(float secondsLeft) {

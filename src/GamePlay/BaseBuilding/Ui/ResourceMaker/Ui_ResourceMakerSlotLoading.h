@@ -14,8 +14,8 @@ public:
     Ref<Text> text_Timer;
 
     void UpdateLoading(const ProducingResources& unit);
-    // All in seconds.
-    void ShowProgress(float elapsed, float total, float remaining);
+    // The bar alone; both in seconds.
+    void ShowProgress(float elapsed, float total);
     // With no time.
     void ShowLoadingFull();
     void SetTimer(float secondsLeft);

@@ -7,6 +7,7 @@
 #include "Engine/Assets/Describe.h"
 #include "Engine/Services/Preferences.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Base_ResourceMaker_Garage.h"
 #include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSkipButton.h"
 #include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerSlotLoading.h"
@@ -16,7 +17,7 @@
 
 DESCRIBE(Ui_ResourceMaker_GarageColomn, Component) {
     FIELDS(maxSlotCount, enumSo_ResourceType_Motivation, motivationNumber);
-    FIELDS(prefabSlotGarage, sloParent, button_startProduce, loading, skipButton, sprite_Coin);
+    FIELDS(prefabSlotGarage, sloParent, button_startProduce, loading, skipButton, sprite_Coin, image_ColumnSelection);
     FIELDS(soCommand_BaseSelected, soCommand_UiPanels, soCommand_Player, playerResources_SO);
     OPERATIONS(Button_StartProducing);
 }
@@ -24,6 +25,7 @@ DESCRIBE(Ui_ResourceMaker_GarageColomn, Component) {
 void Ui_ResourceMaker_GarageColomn::SetCar(::Car& car) {
     Car = &car;
     gmPlusButton->GetComponent<Ui_ChangeText>()->ChangeText(std::to_string(car.IncreaseSlotPrice));
+    ClearMinusButtonList();
     for (SlotConfig& slot : car.slotConfigs)
         SpawnSlot(slot);
     RefreshAfterLoad();
@@ -34,14 +36,26 @@ void Ui_ResourceMaker_GarageColomn::SpawnSlot(SlotConfig& slot) {
     widget->Owner().name = fmt::format("Slot_{}", slotWidgets.size());
     widget->slotConfig = &slot;
     widget->ui_ResourceMaker_GarageColomn = this;
+    if (!slot.IsFree())
+        widget->RefreshAfterLoad();
+    SyncMinusButtonList(widget->MinusButton);
+}
+
+void Ui_ResourceMaker_GarageColomn::SyncMinusButtonList(const Ref<GameObject>& minusButton) {
+    if (minusButton && std::ranges::find(GmMinusButton, minusButton) == GmMinusButton.end())
+        GmMinusButton.push_back(minusButton);
 }
 
 void Ui_ResourceMaker_GarageColomn::RefreshAfterLoad() {
     if (!Car)
         return;
     FollowCar();
-    RefreshMinusButtonsForAssignedSlots();
+    ClearColumnSelectionVisual();
     RefreshGarageColumnInfo();
+    if (!IsLocked())
+        return RefreshMinusButtonsForAssignedSlots();
+    for (const Ref<GameObject>& minusButton : GmMinusButton)
+        minusButton->SetActive(false);
 }
 
 // Taking the last unit unlocks the car, which may hold a product that is only assigned.
@@ -63,9 +77,20 @@ void Ui_ResourceMaker_GarageColomn::FollowCar() {
 
 void Ui_ResourceMaker_GarageColomn::UpdateLoadingUI() {
     loading->Owner().SetActive(Car->IsStartedToProduce);
-    if (Car->IsStartedToProduce)
-        loading->ShowProgress(Car->CurrentProductionTime, Car->TotalProductionTime, Car->RemainingProductionTime());
+    if (Car->IsStartedToProduce) {
+        loading->ShowProgress(Car->CurrentProductionTime, Car->TotalProductionTime);
+        SetRemainingTimeText(Car->RemainingProductionTime());
+    }
     SyncSkipButtonWithCarState();
+}
+
+void Ui_ResourceMaker_GarageColomn::SetRemainingTimeText(float seconds) {
+    loading->SetTimer(seconds);
+}
+
+void Ui_ResourceMaker_GarageColomn::ClearColumnSelectionVisual() {
+    if (image_ColumnSelection)
+        image_ColumnSelection->color = {0, 0, 0, 0};
 }
 
 void Ui_ResourceMaker_GarageColomn::UpdateStartButtonState() {
@@ -111,6 +136,7 @@ void Ui_ResourceMaker_GarageColomn::RefreshGarageColumnInfo() {
     const auto garage = soCommand_BaseSelected->Base_ResourceMaker_Garage;
     if (!GmColumnInfo || !garage)
         return;
+    ClearColumnSelectionVisual();
     GmColumnInfo->SetActive(Car->CanStart());
     int total = 0;
     for (const resourceAndPrice& ingredient : garage->BuildRequirementTotalsForFilledSlots(Car->slotConfigs))

@@ -3,6 +3,7 @@
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/Car.h"
 
 class Button;
+class Image;
 class PlayerResources_SO;
 class SoCommand_BaseSelected;
 class SoCommand_Player;
@@ -29,6 +30,8 @@ public:
     Ref<Ui_ResourceMakerSkipButton> skipButton;
     // For the info card.
     Ref<Sprite> sprite_Coin;
+    // Optional. A highlight that the column only ever clears.
+    Ref<Image> image_ColumnSelection;
 
     Ref<SoCommand_BaseSelected> soCommand_BaseSelected;
     Ref<SoCommand_UiPanels> soCommand_UiPanels;
@@ -39,6 +42,8 @@ public:
     // optional card with the cost of the load.
     Ref<GameObject> gmPlusButton;
     Ref<GameObject> GmColumnInfo;
+    // The minus buttons of its slots, which all go while the car is locked.
+    std::vector<Ref<GameObject>> GmMinusButton;
 
     void SetAddSlotCoinType(const Ref<EnumSo_ResourceType>& kind) { enumSo_ResourceType_Coin = kind; }
     // Once, and last; it makes the slots' widgets.
@@ -46,6 +51,10 @@ public:
     bool IsLocked() const { return Car->IsInteractionLocked(); }
     // Redraws it and its card from the car.
     void RefreshAfterLoad();
+    void ClearMinusButtonList() { GmMinusButton.clear(); }
+    // Lists a slot's minus button once; nothing for none.
+    void SyncMinusButtonList(const Ref<GameObject>& minusButton);
+    void ClearColumnSelectionVisual();
 
     // Its slots call these two.
     void RefreshGarageColumnInfo();
@@ -55,12 +64,14 @@ public:
     void Button_AddSlot();
 
 protected:
+    void OnEnabled() override { ClearColumnSelectionVisual(); }
     void OnFrame() override { FollowCar(); }
 
 private:
     void SpawnSlot(SlotConfig& slot);
     void FollowCar();
     void UpdateLoadingUI();
+    void SetRemainingTimeText(float seconds);
     void UpdateStartButtonState();
     void UpdatePlusButtonVisibility();
     void UpdateEmptySlotsVisibility();
