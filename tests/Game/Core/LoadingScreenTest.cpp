@@ -1,6 +1,8 @@
 #include "CoreTest.h"
 #include "DataAssets/Shared/CustomEvent/Channels.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_SceneManager.h"
+#include "Engine/Animation/Animator.h"
+#include "GamePlay/Shared/Loading/Loading_LoadProcces.h"
 
 namespace {
 
@@ -21,12 +23,18 @@ struct LoadingScreenTest : CoreTest, testing::WithParamInterface<SoCommand_Scene
 TEST_P(LoadingScreenTest, HoldsTimeAndTouchesThenAnnouncesTheSceneOnce) {
     const double start = Time::RealElapsed();
     const Ref<GameObject> screen = scenes.LoadScene("BareWithButton", GetParam());
+    const auto loading = screen->GetComponent<Loading_LoadProcces>();
+    const Ref<GameObject> camera = loading->_camera = screen->AddChild("Camera");
     ASSERT_TRUE(play.WaitFor([&] { return scenes.WhichSceneIsActive() == "BareWithButton"; }));
     EXPECT_NEAR(Time::RealElapsed() - start, GetParam() == Slider ? 0.55 : 1.1, 0.1);
+    EXPECT_TRUE(camera->IsActive());
 
     const Ref<GameObject> covered = Scene::FindNamed("Covered");
     while (announced.empty() && Time::RealElapsed() - start < 5) {
         ASSERT_EQ(Time::Scale(), 0);
+        // Off before the closing animation, which only the animated screen has.
+        if (loading->animator->CurrentState() == "Loading_End")
+            ASSERT_FALSE(camera->IsActive());
         play.Press({540, 960});
         play.Release();
     }

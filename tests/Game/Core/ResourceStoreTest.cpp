@@ -2,6 +2,7 @@
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/Resources/ResourceTypeAndAmount.h"
+#include "GamePlay/Shared/GeneralManagers/GeneralManager_PlayerResources.h"
 
 namespace {
 
@@ -94,6 +95,16 @@ TEST_F(ResourceStoreTest, LoadingWritesMissingAndDamagedAmountsBackAsZero) {
     EXPECT_EQ(store.NewGetAmount(Kind("Coin")), 12);
     EXPECT_EQ(Prefs().GetInt("Wheat", -1), 0);
     EXPECT_EQ(Prefs().GetInt("Door", -1), 0);
+}
+
+// Content cannot list a kind twice (below), but a pack made in code may.
+TEST_F(ResourceStoreTest, TheStartPackEndsWithTheLaterAmountOfAKindListedTwice) {
+    const auto pack = Make<GeneralManager_PlayerResources_InitialResourcePack>();
+    pack->resourceTypes = {{5, Kind("Coin")}, {1, Kind("Gem")}, {9, Kind("Coin")}};
+    pack->InitialResourcePack();
+    EXPECT_EQ(Prefs().GetInt("Coin", 0), 9);
+    EXPECT_EQ(Prefs().GetInt("Gem", 0), 1);
+    EXPECT_FALSE(pack->IsFirstPlay());
 }
 
 TEST_F(ResourceStoreTest, ACostKeepsItsOrderAndRefusesAStrangeOrRepeatedKind) {
