@@ -12,6 +12,7 @@
 #include "Engine/Ui/CanvasScaler.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScreenSpace.h"
+#include "Engine/Ui/Text.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Ui/Dock/Ui_DockMenu_Manager.h"
 #include "GamePlay/BaseBuilding/Ui/Shell/Canvas_UiPanelsIntializer.h"
@@ -121,6 +122,22 @@ TEST(Alert, AppearsAtTheHeightOfTheLastPressAndClosesItself) {
     EXPECT_EQ(Scene::FindNamed("StoreroomFullAlert")->WorldPosition(), Vec2(540, 700));
     game.Run("release\nwait 2");
     EXPECT_FALSE(Scene::FindNamed("StoreroomFullAlert"));
+}
+
+// A repeat without a good keeps the name; a later alert without one names none.
+TEST(Alert, NamesTheGoodThatIsShort) {
+    Village game;
+    game.Run("include launch.inc");
+    SoCommand_UiPanels& panels = *Shared<SoCommand_UiPanels>();
+    const auto said = [] { return Scene::FindNamed("NotEnoughAlert/Banner/Message")->GetComponent<Text>()->text; };
+    panels.Open_AlertNotEnoughResource(Assets().Find<EnumSo_ResourceType>("Wheat"));
+    panels.Open_AlertNotEnoughResource();
+    EXPECT_EQ(said(), "به اندازهٔ کافی گندم نداری!");
+    EXPECT_EQ(Scene::FindNamed("NotEnoughAlert/Banner/Icon")->GetComponent<Image>()->sprite,
+              Shared<PlayerResources_SO>()->GetSprite(Assets().Find<EnumSo_ResourceType>("Wheat")));
+    game.Run("wait 2\nexpect hidden NotEnoughAlert");
+    panels.Open_AlertNotEnoughResource();
+    EXPECT_EQ(said(), "به اندازهٔ کافی نداری!");
 }
 
 TEST(Settings, StayShutWhileForbiddenAndKeepWhatWasSet) {

@@ -15,17 +15,14 @@ void Ui_AlertNotEnoughResource::Validate() const {
     (void)fmt::format(fmt::runtime(namedMessage), "");
 }
 
-void Ui_AlertNotEnoughResource::OnCreated() {
-    unnamedMessage = message->text;
-    unnamedIcon = icon->sprite;
-}
-
 void Ui_AlertNotEnoughResource::Name(const Ref<EnumSo_ResourceType>& shortKind) {
+    if (!unnamed)
+        unnamed.emplace(message->text, icon->sprite);
     if (shortKind) {
         message->SetText(fmt::format(fmt::runtime(namedMessage), playerResources_SO->GetDisplayName(shortKind)));
         icon->sprite = playerResources_SO->GetSprite(shortKind);
     } else if (!Owner().IsActive()) {
-        message->SetText(unnamedMessage);
-        icon->sprite = unnamedIcon;
+        message->SetText(unnamed->first);
+        icon->sprite = unnamed->second;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "DataAssets/Shared/EnumSo/EnumSo.h"
 #include "Engine/Render/Sprite.h"
 
@@ -22,10 +24,7 @@ public:
     void Name(const Ref<EnumSo_ResourceType>& shortKind);
     void Validate() const override;
 
-protected:
-    void OnCreated() override;
-
 private:
-    std::string unnamedMessage;
-    Ref<Sprite> unnamedIcon;
+    // What the template says, kept before the first name: the alert may not have been shown, nor so created, yet.
+    std::optional<std::pair<std::string, Ref<Sprite>>> unnamed;
 };
