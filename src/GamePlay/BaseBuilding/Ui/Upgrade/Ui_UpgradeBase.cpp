@@ -11,6 +11,7 @@
 #include "Engine/Ui/Layout.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Base/Base_Mosque_HomeNeeded.h"
+#include "GamePlay/BaseBuilding/Base/Base_ShowBaseInformation.h"
 #include "GamePlay/BaseBuilding/Base/Base_Upgrade.h"
 #include "GamePlay/BaseBuilding/Ui/ItemButtons/Ui_CosButton.h"
 #include "GamePlay/BaseBuilding/Ui/Upgrade/Ui_UpgradeBase_Alert.h"
@@ -85,6 +86,8 @@ void Ui_UpgradeBase::Button_Upgrade() {
     selected.Base_DataContainer = upgradeNew->DataContainer;
     selected.Base_Upgrade = upgradeNew;
     selected.Base_ItemInventory = upgradeNew->Base_ItemInventory;
+    // The old level takes its name label along, and the option bar stays only beside a name.
+    upgradeNew->GetComponent<Base_ShowBaseInformation>()->showInfo();
     soCommand_CosAndItemHandler->GenerateCoseButtons();
     soCommand_UiPanels->Open_IntialOption();
     gameEvent_UpgradeBase->Raise(Owner());

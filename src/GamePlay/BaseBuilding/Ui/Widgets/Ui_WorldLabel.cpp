@@ -1,0 +1,44 @@
+#include "GamePlay/BaseBuilding/Ui/Widgets/Ui_WorldLabel.h"
+
+#include "Engine/Assets/Describe.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Ui/ScreenSpace.h"
+
+DESCRIBE(Ui_WorldLabel, Component) {
+    FIELDS(pixelsPerUnit, box, margins, hideWhenAway);
+}
+
+namespace {
+
+// How far a span must move to lie within the room, or to sit in its middle when it is the wider.
+float Shift(float low, float high, float roomLow, float roomHigh) {
+    if (high - low > roomHigh - roomLow)
+        return (roomLow + roomHigh - low - high) / 2;
+    return std::max(roomLow - low, 0.0f) + std::min(roomHigh - high, 0.0f);
+}
+
+} // namespace
+
+void Ui_WorldLabel::OnAfterFrame() {
+    GameObject& self = Owner();
+    self.transform.position = home;
+    if (pixelsPerUnit > 0) {
+        const float shown = glm::length(LocalToScreen(self).x);
+        if (shown > 0 && std::isfinite(shown))
+            self.transform.scale *= pixelsPerUnit / shown;
+    }
+
+    const Rect screen = Service<Screen>().Bounds();
+    if (!screen.Contains(LocalToScreen(self).origin)) {
+        if (hideWhenAway)
+            self.SetActive(false);
+        return;
+    }
+    if (!box)
+        return;
+    const Rect room{screen.min + Vec2(margins.x, margins.w), screen.max - Vec2(margins.z, margins.y)};
+    const Rect shown = ScreenRect(*box);
+    const Vec2 shift{Shift(shown.min.x, shown.max.x, room.min.x, room.max.x),
+                     Shift(shown.min.y, shown.max.y, room.min.y, room.max.y)};
+    self.SetWorldPosition(self.WorldPosition() + WorldToScreen(self).Inverse().Direction(shift));
+}
