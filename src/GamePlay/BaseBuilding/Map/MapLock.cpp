@@ -46,5 +46,5 @@ void MapLock::Disperse() {
 }
 
 void MapLock::OnPointerClick(const PointerEvent&) {
-    onRefused.Invoke();
+    Explain();
 }

@@ -29,14 +29,13 @@ void Ui_WorldLabel::OnAfterFrame() {
     }
 
     const Rect screen = Service<Screen>().Bounds();
-    if (!screen.Contains(LocalToScreen(self).origin)) {
-        if (hideWhenAway)
-            self.SetActive(false);
-        return;
-    }
-    if (!box)
-        return;
     const Rect room{screen.min + Vec2(margins.x, margins.w), screen.max - Vec2(margins.z, margins.y)};
+    const Vec2 place = LocalToScreen(self).origin;
+    if (hideWhenAway && seen && !room.Contains(place))
+        return self.SetActive(false);
+    seen = seen || room.Contains(place);
+    if (!box || !screen.Contains(place))
+        return;
     const Rect shown = ScreenRect(*box);
     const Vec2 shift{Shift(shown.min.x, shown.max.x, room.min.x, room.max.x),
                      Shift(shown.min.y, shown.max.y, room.min.y, room.max.y)};

@@ -13,13 +13,16 @@ public:
     // while its object's own place is on the screen. With no box it may leave the screen.
     Ref<GameObject> box;
     Vec4 margins{};
-    // It switches itself off once its own place has left the screen: the player has looked elsewhere.
+    // It switches itself off once its own place, having come into the room that the margins leave, goes out of it
+    // again: the player has looked elsewhere.
     bool hideWhenAway = false;
 
 protected:
     void OnCreated() override { home = Owner().transform.position; }
+    void OnEnabled() override { seen = false; }
     void OnAfterFrame() override;
 
 private:
     Vec2 home{};
+    bool seen = false;
 };
