@@ -28,4 +28,6 @@ public:
 
 protected:
     void OnCreated() override;
+    GameObject& PlaceOf(SlotConfig& slot) override;
+    void Collected(SlotConfig& slot) override;
 };

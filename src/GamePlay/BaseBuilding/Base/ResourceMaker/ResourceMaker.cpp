@@ -6,12 +6,14 @@
 #include "Engine/Assets/Describe.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Ui/ResourceMaker/ResourceMakerNotifyBox.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_CollectedGood.h"
+#include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMaker_SpawnIcons.h"
 #include "GamePlay/Shared/Audio/PlayAudioFromPool.h"
 
 DESCRIBE(ResourceMaker, Component) {
     FIELDS(eventSo_RsourcemakerProducingStarted, eventSo_RsourcemakerProducingFinished,
            eventSo_RsourcemakerProducingCollected, playerResources_SO, soCommand_BaseRegistry, playAudio_StartProducing,
-           playAudio_Collect, Prefab_NotifyGeneratedResourceIcon, NotifyIconParent);
+           playAudio_Collect, Prefab_NotifyGeneratedResourceIcon, NotifyIconParent, Prefab_CollectedGood);
 }
 
 namespace {
@@ -94,6 +96,38 @@ void ResourceMaker::Ripen(SlotConfig& slot, DateTime finishTimeUtc) {
 }
 
 bool ResourceMaker::CollectProducedResource(SlotConfig& slot) {
+    const Ref<EnumSo_ResourceType> kind = slot.enumSo_ResourceType;
+    GameObject& place = PlaceOf(slot);
+    if (!Take(slot))
+        return false;
+    ShowCollected(kind, 1, place);
+    return true;
+}
+
+void ResourceMaker::CollectAll() {
+    struct Taken {
+        Ref<EnumSo_ResourceType> kind;
+        int amount = 0;
+    };
+    std::vector<Taken> taken;
+    for (const Ref<SlotConfig>& slot : Slots()) {
+        if (!slot->IsReady())
+            continue;
+        const Ref<EnumSo_ResourceType> kind = slot->enumSo_ResourceType;
+        if (!Take(*slot))
+            break;
+        auto counted = std::ranges::find(taken, kind, &Taken::kind);
+        if (counted == taken.end())
+            counted = taken.insert(counted, {kind});
+        ++counted->amount;
+    }
+    for (const auto& [kind, amount] : taken)
+        ShowCollected(kind, amount, *NotifyIconParent);
+    if (!taken.empty() && Scene::Find<Ui_ResourceMaker_SpawnIcons>())
+        Ui_ResourceMaker_SpawnIcons::RefreshIfOpen();
+}
+
+bool ResourceMaker::Take(SlotConfig& slot) {
     if (!slot.IsReady())
         return false;
     if (!playerResources_SO->IsValidToIncrease(1)) {
@@ -106,6 +140,7 @@ bool ResourceMaker::CollectProducedResource(SlotConfig& slot) {
         spawnedNotifyBox->RemoveResourceIcon(slot.CurrentProducedResource->AssociatedNotificationIcon);
     Discard(producedResourceRepo, slot.CurrentProducedResource.Get());
     slot.Clear();
+    Collected(slot);
     playAudio_Collect->Play();
     Changed.Raise();
     eventSo_RsourcemakerProducingCollected->Raise(BuildProducingEventData(kind, DateTime{}, slot));
@@ -123,6 +158,15 @@ SlotConfig& ResourceMaker::AddSlot(SlotList& slots) {
     SlotConfig& added = slots.emplace_back();
     Changed.Raise();
     return added;
+}
+
+GameObject& ResourceMaker::PlaceOf(SlotConfig&) {
+    return *NotifyIconParent;
+}
+
+void ResourceMaker::ShowCollected(const Ref<EnumSo_ResourceType>& kind, int amount, GameObject& place) {
+    if (Prefab_CollectedGood)
+        Instantiate(Prefab_CollectedGood, &place)->Show(playerResources_SO->GetSprite(kind), amount);
 }
 
 void ResourceMaker::DropAllUnits() {
@@ -159,8 +203,10 @@ Ref<ProducedResourcesRepository> ResourceMaker::AddProducedUnit(const Ref<EnumSo
 }
 
 void ResourceMaker::ShowProducedResourceIcon(ProducedResourcesRepository& unit) {
-    if (!spawnedNotifyBox)
+    if (!spawnedNotifyBox) {
         spawnedNotifyBox = Instantiate(Prefab_NotifyGeneratedResourceIcon, NotifyIconParent);
+        spawnedNotifyBox->maker = this;
+    }
     spawnedNotifyBox->Owner().SetActive(true);
     unit.AssociatedNotificationIcon = spawnedNotifyBox->SpawnResourceIcons(unit);
 }

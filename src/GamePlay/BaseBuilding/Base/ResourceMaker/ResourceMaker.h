@@ -13,6 +13,7 @@ class PlayAudioFromPool;
 class PlayerResources_SO;
 class ResourceMakerNotifyBox;
 class SoCommand_BaseRegistry;
+class Ui_CollectedGood;
 
 // What the four makers share: a unit is paid for, ripens on the UTC clock (so also while the game is closed), shows an
 // icon over the base and is collected into the storeroom. A maker says only where its slots are and what it offers.
@@ -32,6 +33,8 @@ public:
     Ref<PlayAudioFromPool> playAudio_Collect;
     Ref<ResourceMakerNotifyBox> Prefab_NotifyGeneratedResourceIcon;
     Ref<GameObject> NotifyIconParent;
+    // Rises from where goods were collected. May be empty.
+    Ref<Ui_CollectedGood> Prefab_CollectedGood;
 
     Event<> Changed;
 
@@ -54,6 +57,8 @@ public:
     void SkipProduction(SlotConfig& slot);
     // A bought slot, free, at the end of one of this maker's lists; its price is paid.
     SlotConfig& AddSlot(SlotList& slots);
+    // What a tap on the base's bubble does: collects every ready slot in order, until the storeroom is full.
+    void CollectAll();
 
     // For restoring: these three pay nothing, show nothing and raise nothing.
     void DropAllUnits();
@@ -75,8 +80,15 @@ protected:
     void AnnounceStart(const SlotConfig& slot);
     // Makes the slot ready, shows its icon and announces it.
     void Ripen(SlotConfig& slot, DateTime finishTimeUtc);
+    // Where the slot's goods are seen to rise from: over the base, unless the slot is out in the world itself.
+    virtual GameObject& PlaceOf(SlotConfig& slot);
+    // The slot has just been emptied by a collect.
+    virtual void Collected(SlotConfig&) {}
 
 private:
+    // Neither shows nor refreshes anything beyond the slot.
+    bool Take(SlotConfig& slot);
+    void ShowCollected(const Ref<EnumSo_ResourceType>& kind, int amount, GameObject& place);
     Ref<SlotConfig> SlotHolding(const ProducingResources& unit);
     Ref<ProducedResourcesRepository> AddProducedUnit(const Ref<EnumSo_ResourceType>& kind);
     void ShowProducedResourceIcon(ProducedResourcesRepository& unit);

@@ -46,7 +46,7 @@ void SingleFarm_ResourceMaker::OnPointerClick(const PointerEvent&) {
     if (!IsBaseSelected()) {
         Interact();
     } else if (base_ResourceMaker_Farm->CollectProducedResource(Config)) {
-        HideAllProducts();
+        // The farm has cleared the plot.
     } else if (Config.CurrentProducingResource && soCommand_Player->Allowed_UseSkipButton) {
         skipButton->Owner().SetActive(true);
         skipButton->SetAction([this] { SkipProduction(); }, Config.CurrentProducingResource);

@@ -29,6 +29,9 @@ public:
     void SkipProduction();
     // From 0 to 1; 0 while nothing grows.
     float GetProgress() const;
+    // The crop, which it shows while it holds one.
+    void ShowAllProducts();
+    void HideAllProducts();
 
     bool Offer(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) override {
         return TryStartProductionFromDrag(dragItem, showNotEnoughAlert);
@@ -42,8 +45,6 @@ private:
     // Joins its farm.
     void Initialize();
     bool IsBaseSelected() const;
-    void ShowAllProducts();
-    void HideAllProducts();
     void HideSkipButton();
     void HideSiblingSkipButtons();
     void RestartGrowthDisplay();

@@ -2,11 +2,12 @@
 
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/Describe.h"
-#include "GamePlay/BaseBuilding/Base/ResourceMaker/SlotConfig.h"
+#include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourceMaker.h"
 #include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ChangeImage.h"
 
 DESCRIBE(ResourceMakerNotifyBox, Component) {
     FIELDS(prefab_resource, parent, playerResources_SO);
+    OPERATIONS(CollectAll);
 }
 
 void ResourceMakerNotifyBox::OnEnabled() {
@@ -33,4 +34,9 @@ void ResourceMakerNotifyBox::RemoveResourceIcon(const Ref<GameObject>& icon) {
     iconsByType.erase(entry);
     if (iconsByType.empty())
         Owner().SetActive(false);
+}
+
+void ResourceMakerNotifyBox::CollectAll() {
+    if (maker)
+        maker->CollectAll();
 }
