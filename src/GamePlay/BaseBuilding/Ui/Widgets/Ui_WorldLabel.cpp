@@ -23,9 +23,9 @@ void Ui_WorldLabel::OnAfterFrame() {
     GameObject& self = Owner();
     self.transform.position = home;
     if (pixelsPerUnit > 0) {
-        const float shown = glm::length(LocalToScreen(self).x);
-        if (shown > 0 && std::isfinite(shown))
-            self.transform.scale *= pixelsPerUnit / shown;
+        const float pixels = glm::length(LocalToScreen(self).x);
+        if (pixels > 0 && std::isfinite(pixels))
+            self.transform.scale *= pixelsPerUnit / pixels;
     }
 
     const Rect screen = Service<Screen>().Bounds();
