@@ -15,15 +15,18 @@ using Lines = std::vector<std::string>;
 
 TEST_F(Makers, AnnounceTheScheduledTimeAndRipenTheLatestFirst) {
     Open();
-    Own("Motivation", 4);
-    const DateTime due = Time::UtcNow().AddSeconds(15);
+    const ResourcesToProduce& plank = *Recipe("WoodPlank");
+    for (const resourceAndPrice& ingredient : plank.RequirementResourcesToProduce)
+        Own(ingredient.enumSo_ResourceType->name, 2 * ingredient.Price);
+    const DateTime due = Time::UtcNow().AddSeconds(plank.ProduceTime);
     Start("Carpentry", 0, "WoodPlank");
-    EXPECT_TRUE(Maker("Carpentry")->HasEnoughResourceToStartProduce(*Recipe("WoodPlank")));
+    EXPECT_TRUE(Maker("Carpentry")->HasEnoughResourceToStartProduce(plank));
     Start("Carpentry", 1, "WoodPlank");
-    EXPECT_EQ(Owned("Motivation"), 0);
-    EXPECT_FALSE(Maker("Carpentry")->HasEnoughResourceToStartProduce(*Recipe("WoodPlank")));
+    for (const resourceAndPrice& ingredient : plank.RequirementResourcesToProduce)
+        EXPECT_EQ(Owned(ingredient.enumSo_ResourceType->name), 0);
+    EXPECT_FALSE(Maker("Carpentry")->HasEnoughResourceToStartProduce(plank));
 
-    game.Wait(14.9);
+    game.Wait(plank.ProduceTime - 0.1);
     EXPECT_EQ(States("Carpentry"), "pp");
     game.Run("away 100\nwait 0.1");
     EXPECT_TRUE(Maker("Carpentry")->CollectProducedResource(*Maker("Carpentry")->Slots()[1]));

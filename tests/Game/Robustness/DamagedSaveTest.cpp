@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "../Content/BaseLevels.h"
 #include "Effort.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourceMaker.h"
 #include "Monkey.h"
@@ -18,11 +19,21 @@ struct Family {
     std::regex followers{"-"};
 };
 
-const std::string bases = "(Mosque|Home\\d|Farm|Storeroom|Carpentry|Bakery|Pens|Garage|Bridge|Weaver)";
+// The save keys of the village's bases, as its content names them.
+std::string Bases() {
+    Playtest game;
+    game.firstScene = "Empty";
+    game.Game();
+    std::string names;
+    for (const Level& level : FirstLevels())
+        names += (names.empty() ? "" : "|") + level->BaseName;
+    return "(" + names + ")";
+}
 
-// A key belongs to the first family that fits it.
+// A key belongs to the first family that fits it. Called first while no game runs.
 const std::vector<Family>& Families() {
     using R = std::regex;
+    static const std::string bases = Bases();
     static const std::vector<Family> families{
         {"start-up", R("InitialResourcePack|InProductionNotice|ApplicationVersion")},
         {"sound", R("AudioSetting_.*")},

@@ -116,7 +116,8 @@ TEST(Tutorial, StrayTouchesCannotStrandThePlayer) {
         const auto anywhere = [&] { return Vec2(chance() % 1080, chance() % 1920); };
         const auto isAboutToEnd = [] {
             const auto pager = Scene::Find<Tutorial_ShowDialogues>();
-            return Newcomer::Step() == 8 || (Newcomer::Step() == 7 && pager && pager->PageIndex() >= 4);
+            return Newcomer::Step() == 8 || (Newcomer::Step() == 7 && pager &&
+                                             pager->PageIndex() + 1 >= std::ssize(pager->DialougeSettings->dialogues));
         };
         player.FinishTutorial([&] {
             for (int i = 0; i < 12 && !isAboutToEnd(); ++i) {
@@ -162,6 +163,40 @@ TEST(Tutorial, OnlyTheLatestStepStays) {
     game.Wait(0.2);
     ASSERT_EQ(manager->Owner().Children().size(), 1);
     EXPECT_EQ(manager->Owner().Child(0)->name, "Step3_Sowing");
+}
+
+// The steps find the pages that they act on by name, so talk may come and go around them.
+TEST(Tutorial, PagesAddedOrTakenOutKeepItFinishable) {
+    const auto lessons = [] {
+        std::vector<Ref<DialougeSettings_BaseClass>> lessons;
+        const auto manager = Assets().FindTemplate("TutorialManager")->GetComponent<GeneralManager_Tutorial>();
+        for (const Address& step : manager->reference_Tutorial)
+            lessons.push_back(
+                Assets().FindTemplate(step.key)->GetComponent<Tutorial_ShowDialogues>()->DialougeSettings);
+        return lessons;
+    };
+    const auto isTalk = [](const Dialogue& page) {
+        return page.Name.empty() && !page.ExitCondition && page.VantorEvent_Enforce.calls.empty();
+    };
+    const std::vector<std::function<void(std::vector<Dialogue>&)>> edits{
+        [](std::vector<Dialogue>& pages) {
+            Dialogue talk{.dialogue_CharacterData = pages.front().dialogue_CharacterData, .DialogueText = "خب…"};
+            pages.insert(pages.begin(), talk);
+        },
+        [&](std::vector<Dialogue>& pages) {
+            if (const auto talk = std::ranges::find_if(pages, isTalk); pages.size() > 1 && talk != pages.end())
+                pages.erase(talk);
+        },
+    };
+    for (const auto& edit : edits) {
+        Newcomer player;
+        player.onLaunch = [&] {
+            for (const auto& lesson : lessons())
+                edit(lesson->dialogues);
+        };
+        player.Run("include launch.inc");
+        player.FinishTutorial();
+    }
 }
 
 TEST(Tutorial, DevelopmentModeSkipsIt) {

@@ -56,23 +56,23 @@ TEST(Dock, TheTutorialRestrictsButtonsButNotSwipes) {
     game.Run("include launch.inc\ntap TasksButton\nwait 0.4");
     Shared<SoCommand_Player>()->Tutorial_AllowOnlyShop();
     EXPECT_EQ(LookOf("TasksButton"), "Pressed");
-    game.Run(R"(tap InventoryButton
-                wait 0.4
-                expect visible TasksPageView
-                drag 800,1330 300,1330
-                wait 0.4
-                expect visible InventoryPageView)");
+    game.Run("tap InventoryButton\nwait 0.4\nexpect visible TasksPageView");
+    const Vec2 middle = game.PlaceOf("Pages");
+    game.Drag({middle + Vec2(250, 0), middle - Vec2(250, 0)});
+    game.Run("wait 0.4\nexpect visible InventoryPageView");
 }
 
 TEST(Dock, TheTrackResistsAtAnEdgeAndIgnoresASteepDrag) {
     Village game;
     game.Run("include launch.inc\ntap TasksButton\nwait 0.4");
     const auto trackX = [] { return Scene::FindNamed("PagesTrack")->transform.position.x; };
-    game.Run("press 500,1330\nmove 488,1318");
+    const Vec2 start = game.PlaceOf("Pages");
+    game.Press(start);
+    game.MoveTo(start + Vec2(-12, -12));
     EXPECT_EQ(trackX(), 0);
-    game.Run("move 487,1318");
+    game.MoveTo(start + Vec2(-13, -12));
     EXPECT_EQ(trackX(), -13);
-    game.Run("move 700,1318");
+    game.MoveTo(start + Vec2(200, -12));
     EXPECT_FLOAT_EQ(trackX(), 70);
 }
 

@@ -19,7 +19,9 @@ struct Dialogue {
     Callbacks VantorEvent_Enforce;
     // What the player must have done before the page turns, or none.
     Ref<TutorialCondition_BaseClass> ExitCondition;
+    // What the code that acts on this page calls it, so that pages can be added and removed around it; most have none.
+    std::string Name;
 };
 BOOST_DESCRIBE_STRUCT(Dialogue, (),
                       (BodyState, CharacterSide, PrefabDetail, dialogue_CharacterData, DialogueText,
-                       VantorEvent_Enforce, ExitCondition))
+                       VantorEvent_Enforce, ExitCondition, Name))

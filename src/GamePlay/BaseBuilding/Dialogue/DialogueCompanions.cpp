@@ -26,10 +26,13 @@ void DialogueCompanion::OnCreated() {
 void DialogueCompanion::OnFrame() {
     // While a loading screen holds the time, the village's bases are still arriving.
     const auto& pager = dialoguePrefab->ui_DialogueSystem_ShowSequentially;
-    if (!pager || pager->PageIndex() == page || Time::Scale() == 0)
+    if (!pager || !pager->DialougeSettings || pager->PageIndex() == page || Time::Scale() == 0)
         return;
     page = pager->PageIndex();
-    OnPage(page);
+    const auto& pages = pager->DialougeSettings->dialogues;
+    pageName = page < std::ssize(pages) ? pages[page].Name : "";
+    if (!pageName.empty())
+        OnPage(pageName);
 }
 
 void DialogueCompanion::Point(Tutorial_Animation& animation, const Ref<GameObject>& target, bool needCameraMove) {
@@ -51,18 +54,18 @@ void Dialogue_AfterFirstWordGame::OnEnabled() {
     Listen(eventSo_RsourcemakerProducingStarted->OnStarted, &Dialogue_AfterFirstWordGame::OnProductionStarted);
 }
 
-void Dialogue_AfterFirstWordGame::OnPage(int index) {
-    if (index == 0) {
+void Dialogue_AfterFirstWordGame::OnPage(std::string_view name) {
+    if (name == "OfferCarpentry") {
         soCommand_Player->PlayerGoToCarpentry();
         Point(*tutorial_Animation_TapBase, TutorialTargets::Carpentry(), false);
-    } else if (index == 1) {
+    } else if (name == "OfferPlank") {
         Point(*tutorial_Animation_DragPlank, TutorialTargets::Carpentry(), false);
         HideBox();
     }
 }
 
 void Dialogue_AfterFirstWordGame::OnProductionStarted(const ResourceMakerProducingEventData& started) const {
-    if (Page() == 1 && started.ResourceType == woodPlank)
+    if (PageName() == "OfferPlank" && started.ResourceType == woodPlank)
         TurnPage();
 }
 
@@ -70,8 +73,8 @@ void Dialogue_AfterMosqueUpgrade::OnEnabled() {
     Listen(baseSelected_EventSo->OnEvent_BaseSelected, &Dialogue_AfterMosqueUpgrade::OnBaseSelected);
 }
 
-void Dialogue_AfterMosqueUpgrade::OnPage(int index) {
-    if (index != 4)
+void Dialogue_AfterMosqueUpgrade::OnPage(std::string_view name) {
+    if (name != "OfferGarage")
         return;
     HideBox();
     Point(*tutorial_Animation, soCommand_BaseRegistry->GetBaseTransform(enumSo_Base_Garage), true);

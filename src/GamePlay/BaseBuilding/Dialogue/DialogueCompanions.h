@@ -20,11 +20,11 @@ protected:
     void OnFrame() override;
     void OnDestroyed() override { ::Destroy(spawnedAnimation); }
 
-    // Once for each page.
-    virtual void OnPage(int index) = 0;
+    // Once for each page that the dialogue names, so that pages can be added and removed around it.
+    virtual void OnPage(std::string_view name) = 0;
 
-    // -1 before the first.
-    int Page() const { return page; }
+    // The current page's name; empty on a page without one.
+    const std::string& PageName() const { return pageName; }
     // Takes the last pointer away, and makes none without a target.
     void Point(Tutorial_Animation& animation, const Ref<GameObject>& target, bool needCameraMove);
     void HideBox() const;
@@ -34,6 +34,7 @@ private:
     Ref<DialoguePrefab> dialoguePrefab;
     Ref<GameObject> spawnedAnimation;
     int page = -1;
+    std::string pageName;
 };
 
 // Leads to the carpentry, and gets out of the way until a plank is being made.
@@ -47,7 +48,7 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnPage(int index) override;
+    void OnPage(std::string_view name) override;
 
 private:
     void OnProductionStarted(const ResourceMakerProducingEventData& started) const;
@@ -63,7 +64,7 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnPage(int index) override;
+    void OnPage(std::string_view name) override;
 
 private:
     void OnBaseSelected(const Ref<Base_DataContainer>& base) const;

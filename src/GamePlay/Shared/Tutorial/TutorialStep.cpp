@@ -104,7 +104,8 @@ void TutorialStep::OnPageShown(int index) {
     if (pagesDone.test(index))
         return;
     pagesDone.set(index);
-    OnPage(index);
+    if (const std::string& name = Pager().DialougeSettings->dialogues.at(index).Name; !name.empty())
+        OnPage(name);
 }
 
 void TutorialStep::RaiseBox() const {

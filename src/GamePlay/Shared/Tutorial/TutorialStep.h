@@ -43,8 +43,9 @@ protected:
     virtual void Begin() { Show(); }
     // Every frame from then on, until the box is shown or closed.
     virtual void Wait() {}
-    // The first time that each page is shown, after its callbacks.
-    virtual void OnPage(int /*index*/) {}
+    // The first time that each named page is shown, after its callbacks. The lesson names the pages that a step acts
+    // on, so that talk can be added or taken out around them.
+    virtual void OnPage(std::string_view /*name*/) {}
 
     bool HasBegun() const { return begun; }
     bool IsWaiting() const;

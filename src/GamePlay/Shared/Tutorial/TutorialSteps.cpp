@@ -88,8 +88,8 @@ void Tutorial_OnGameStart_2::Begin() {
     Show();
 }
 
-void Tutorial_OnGameStart_2::OnPage(int index) {
-    if (index != 4)
+void Tutorial_OnGameStart_2::OnPage(std::string_view name) {
+    if (name != "OfferFarm")
         return;
     pointer->SetActive(true);
     Offer({TutorialTargets::Farm()});
@@ -132,12 +132,12 @@ void Tutorial_OnCollectingFarm_4::Begin() {
     Log::Info("Tutorial 4");
 }
 
-void Tutorial_OnCollectingFarm_4::OnPage(int index) {
-    if (index == 1) {
+void Tutorial_OnCollectingFarm_4::OnPage(std::string_view name) {
+    if (name == "Storeroom") {
         Spotlight({TutorialTargets::Storeroom()});
-    } else if (index == 2) {
+    } else if (name == "OfferInventory") {
         OfferDockButton(InventoryButton, {25, 100});
-    } else if (index == 3) {
+    } else if (name == "InInventory") {
         Withdraw();
         LowerBox();
     }
@@ -184,8 +184,8 @@ void Tutorial_OnRepairBridge_6::Wait() {
     Show();
 }
 
-void Tutorial_OnRepairBridge_6::OnPage(int index) {
-    if (index == 1)
+void Tutorial_OnRepairBridge_6::OnPage(std::string_view name) {
+    if (name == "OfferTasks")
         OfferDockButton(TasksButton, {25, 100});
 }
 
@@ -232,8 +232,8 @@ void Tutorial_TaskSmallCompleted_7::OnSmallCompleted(const Ref<TaskBunch_Small_S
     Log::Info("Tutorial 7");
 }
 
-void Tutorial_TaskSmallCompleted_7::OnPage(int index) {
-    if (index == 2)
+void Tutorial_TaskSmallCompleted_7::OnPage(std::string_view name) {
+    if (name == "OfferCarpentry")
         Guide(TutorialTargets::Carpentry());
 }
 
@@ -283,14 +283,14 @@ Routine Tutorial_NoEnoughAlert_8::ShowAfterAlert() {
     Log::Info("Tutorial 8");
 }
 
-void Tutorial_NoEnoughAlert_8::OnPage(int index) {
-    if (index == 0) {
+void Tutorial_NoEnoughAlert_8::OnPage(std::string_view name) {
+    if (name == "Refused") {
         Log::Info("0");
-    } else if (index == 1) {
+    } else if (name == "Motivation") {
         PointAtMotivation();
-    } else if (index == 3) {
+    } else if (name == "OfferWordGame") {
         OfferDockButton(WordGameButton, {0, 160});
-    } else if (index == 4) {
+    } else if (name == "InWordGame") {
         Withdraw();
         LowerBox();
     }

@@ -23,7 +23,7 @@ private:
 class Tutorial_OnGameStart_2 : public TutorialStep {
 protected:
     void Begin() override;
-    void OnPage(int index) override;
+    void OnPage(std::string_view name) override;
 
 private:
     Ref<GameObject> pointer;
@@ -46,7 +46,7 @@ public:
 
 protected:
     void Begin() override;
-    void OnPage(int index) override;
+    void OnPage(std::string_view name) override;
 };
 
 // Shows itself once wheat is ripe, and is passed over when none is growing.
@@ -69,7 +69,7 @@ public:
 protected:
     void Begin() override {}
     void Wait() override;
-    void OnPage(int index) override;
+    void OnPage(std::string_view name) override;
 };
 
 // Leads through paying for and claiming the one task of its bunch, then to the carpentry.
@@ -86,7 +86,7 @@ protected:
     void OnEnabled() override;
     void Begin() override;
     void Wait() override;
-    void OnPage(int index) override;
+    void OnPage(std::string_view name) override;
 
 private:
     void OnSmallCompleted(const Ref<TaskBunch_Small_So>& bunch);
@@ -108,7 +108,7 @@ protected:
     void OnDestroyed() override;
     void Begin() override;
     void Wait() override;
-    void OnPage(int index) override;
+    void OnPage(std::string_view name) override;
 
 private:
     void OnAlert();
