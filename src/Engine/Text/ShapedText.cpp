@@ -2,6 +2,9 @@
 
 #include <fribidi.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "Engine/Text/Utf8.h"
 
 namespace {
@@ -70,14 +73,46 @@ std::vector<ShapedText::Line> ShapedText::Wrap(float width) const {
     std::vector<Line> lines;
     int next = 0;
     for (const int end : paragraphEnds) {
+        const std::size_t first = lines.size();
         do {
             lines.push_back(TakeLine(next, end, width));
             next = lines.back().end;
             while (next < end && IsSpace(next))
                 ++next;
         } while (next < end);
+        if (lines.size() - first >= 2)
+            KeepCompany(lines[lines.size() - 2], lines.back(), width);
     }
     return lines;
+}
+
+// A paragraph's last line of a single word takes the word before it too, when that fits and leaves the line above
+// with more than one word.
+void ShapedText::KeepCompany(Line& above, Line& last, float width) const {
+    const auto hasSpace = [&](int begin, int end) {
+        return std::ranges::any_of(std::views::iota(begin, end), [&](int glyph) { return IsSpace(glyph); });
+    };
+    if (last.splitsAWord || above.splitsAWord || last.begin == last.end || hasSpace(last.begin, last.end))
+        return;
+    int word = above.end;
+    while (word > above.begin && !IsSpace(word - 1))
+        --word;
+    int gap = word;
+    while (gap > above.begin && IsSpace(gap - 1))
+        --gap;
+    if (gap == above.begin || !hasSpace(above.begin, gap))
+        return;
+    const auto widthOf = [&](int begin, int end) {
+        float sum = 0;
+        for (int glyph = begin; glyph < end; ++glyph)
+            sum += glyphs[glyph].advance;
+        return sum;
+    };
+    const float joined = widthOf(word, last.end);
+    if (joined > width)
+        return;
+    above = {above.begin, gap, widthOf(above.begin, gap)};
+    last = {word, last.end, joined};
 }
 
 ShapedText::Line ShapedText::TakeLine(int begin, int end, float width) const {

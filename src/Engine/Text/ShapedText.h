@@ -22,7 +22,8 @@ public:
     // As its first letter is; a text without letters is left-to-right, so that "12 / 30" keeps its order.
     bool IsRightToLeft() const { return rightToLeft; }
 
-    // Breaks at every newline, and at spaces to stay within the width. Only a word wider than that is split.
+    // Breaks at every newline, and at spaces to stay within the width. Only a word wider than that is split. A
+    // paragraph does not end on a line of one word when the word before it can go down too.
     std::vector<Line> Wrap(float width) const;
     // A line's glyphs from left to right.
     std::vector<ShapedGlyph> Reorder(const Line& line) const;
@@ -30,6 +31,7 @@ public:
 private:
     void AddParagraph(const Fonts& fonts, int begin, int end);
     Line TakeLine(int begin, int end, float width) const;
+    void KeepCompany(Line& above, Line& last, float width) const;
     bool IsSpace(int glyph) const { return characters[glyphs[glyph].character] == U' '; }
 
     std::u32string characters;

@@ -75,6 +75,16 @@ TEST_F(TextLayoutTest, WrapsBeforeReordering) {
     EXPECT_EQ(Seen(""), Lines{});
 }
 
+TEST_F(TextLayoutTest, AParagraphDoesNotEndOnALoneWord) {
+    const float width = Width("a bb cc") + 0.1f;
+    EXPECT_EQ(Seen("a bb cc d\ne", width), (Lines{"a bb", "cc d", "e"}));
+    // Only when the two words fit on one line, and the line above keeps two of its own.
+    EXPECT_EQ(Seen("a bb cc ddddd", width), (Lines{"a bb cc", "ddddd"}));
+    EXPECT_EQ(Seen("aaaa bb", Width("aaaa") + 0.1f), (Lines{"aaaa", "bb"}));
+    EXPECT_EQ(Seen("گندم جو شیر نان", Width("گندم جو شیر") + 0.1f),
+              (Lines{Backwards("گندم جو"), Backwards("شیر نان")}));
+}
+
 TEST_F(TextLayoutTest, JoinsLettersAndFallsBackForWhatTheFaceLacks) {
     EXPECT_NE(GlyphIds("هه").back(), GlyphIds("ه").back());
     EXPECT_EQ(GlyphIds("ه\u200cه").back(), GlyphIds("ه").back());
