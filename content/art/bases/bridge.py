@@ -3,7 +3,7 @@
 from _base_parts import finial, levels, onion, post
 from _base_props import boards, dove, flowerpot, rubble, tuft
 from _base_walls import BUFF, FLAGSTONE, OLD_WOOD, WEATHERED, arch_points, brick_patch, courses, diamond, star
-from drawing.iso import BOLD, FINE, HAIR, SHADE, centres, mix, oval, polygon, project, spread
+from drawing.iso import BOLD, FINE, HAIR, SHADE, Scene, centres, mix, oval, polygon, project, spread
 from drawing.palette import BRICK, CREAM, GOLD, LAPIS, RED, SAND, STONE, TURQUOISE, WOOD
 
 END = 266  # The y of either end.
@@ -130,21 +130,27 @@ def ragged_edge(scene, y, towards):
 
 
 def collapsed(scene):
+    """What the flood left, once the player has cleared the debris: the debris is a sprite of its own, laid over it."""
     landings(scene)
     far_stump(scene)
-    for x, y, size, height in ((10, -34, 24, 20), (52, -30, 18, 10), (40, 4, 26, 15), (84, -4, 13, 7), (76, 30, 15, 9)):
-        ripples(scene, x + size / 2, y + size / 2, size)
-        for face in scene.box(x, y, x + size, y + size, 0.1, height, WEATHERED, 2.2)[:2]:
-            courses(face, 0, 0, size, height, BRICK, 11)
     ragged_edge(scene, -GAP + 8, 1)
     ragged_edge(scene, GAP - 8, -1)
     near_stump(scene)
-    rubble(scene, 78, 178, 8)
     for x in (-34, 34):
         post(scene, x, 176, 36, OLD_WOOD, deck(176))
     barrier = scene.left_face(-42, 42, 180, deck(176) + 18)
     barrier.rect(0, 0, 84, 13, CREAM.light, FINE)
     barrier.path("".join(polygon([(u, 1), (u + 9, 1), (u + 15, 12), (u + 6, 12)]) for u in range(4, 70, 20)), RED.mid)
+
+
+def debris(scene):
+    """The fallen span's blocks in the river, and the rubble in front of the near end."""
+    scene.random.seed("BridgeDebris")
+    for x, y, size, height in ((10, -34, 24, 20), (52, -30, 18, 10), (40, 4, 26, 15), (84, -4, 13, 7), (76, 30, 15, 9)):
+        ripples(scene, x + size / 2, y + size / 2, size)
+        for face in scene.box(x, y, x + size, y + size, 0.1, height, WEATHERED, 2.2)[:2]:
+            courses(face, 0, 0, size, height, BRICK, 11)
+    rubble(scene, 78, 178, 8)
 
 
 def handrail(scene, x):
@@ -214,4 +220,10 @@ def rebuilt(scene):
 
 
 def sprites():
-    return levels("Bridge", collapsed, shored_up, rebuilt)
+    yield from levels("Bridge", collapsed, shored_up, rebuilt)
+    yield from levels("BridgeDebris", debris)
+    # The task that clears the debris shows the bridge as the player first finds it.
+    fallen = Scene("Bridge0")
+    collapsed(fallen)
+    debris(fallen)
+    yield "previews/BridgeFallen", fallen.svg(density=0.55)  # as the bases' own previews
