@@ -19,6 +19,8 @@
 namespace {
 
 constexpr float raisedBoxY = 550;
+// The dock's pages are as tall on every screen; this covers the tabs and the picture at their heads.
+constexpr float overPageBoxY = 860;
 
 } // namespace
 
@@ -111,6 +113,11 @@ void TutorialStep::OnPageShown(int index) {
 void TutorialStep::RaiseBox() const {
     gmBlackGradiant->SetActive(false);
     rectTransform->transform.position.y = raisedBoxY;
+}
+
+void TutorialStep::RaiseBoxOverPage() const {
+    RaiseBox();
+    rectTransform->transform.position.y = overPageBoxY;
 }
 
 void TutorialStep::LowerBox() const {

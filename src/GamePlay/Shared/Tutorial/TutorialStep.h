@@ -56,6 +56,8 @@ protected:
     void Show();
     // Clear of the dock.
     void RaiseBox() const;
+    // Over the head of an open dock page, clear of the content below it.
+    void RaiseBoxOverPage() const;
     void LowerBox() const;
 
     // Lights these, with all that is below them, in place of what was lit before. Missing ones are left out.

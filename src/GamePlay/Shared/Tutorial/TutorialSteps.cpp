@@ -139,6 +139,8 @@ void Tutorial_OnCollectingFarm_4::OnPage(std::string_view name) {
         OfferDockButton(InventoryButton, {25, 100});
     } else if (name == "InInventory") {
         Withdraw();
+        RaiseBoxOverPage();
+    } else if (name == "BackToTheFarm") {
         LowerBox();
     }
 }
@@ -292,7 +294,7 @@ void Tutorial_NoEnoughAlert_8::OnPage(std::string_view name) {
         OfferDockButton(WordGameButton, {0, 160});
     } else if (name == "InWordGame") {
         Withdraw();
-        LowerBox();
+        RaiseBoxOverPage();
     }
 }
 
