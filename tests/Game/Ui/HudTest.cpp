@@ -3,6 +3,7 @@
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
 #include "DataAssets/Shared/Audio/SoCommand_SetAudioMixer.h"
+#include "DataAssets/Shared/EnumSo/EnumSo.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "Engine/Animation/Animator.h"
@@ -182,6 +183,16 @@ TEST(ResourceBar, HidesMotivationUntilTheTutorialBringsItIn) {
     game.Run("include launch.inc\nexpect hidden MotivationWindow/Amount");
     Shared<SoCommand_UiPanels>()->Open_Motivatio();
     game.Run("restart 0\ninclude resume.inc\nexpect visible MotivationWindow/Amount");
+}
+
+TEST(ResourceBar, TurnsTheFullBarGoldForACountOverTheLimit) {
+    Village game;
+    game.SetSaved("InitialResourcePack", 1);
+    game.SetSaved("Motivation", 36);
+    game.Run("include launch.inc\nexpect text MotivationWindow/Amount \"36 / 20\"\nexpect visible Brim");
+    Shared<PlayerResources_SO>()->SetAmount(Assets().Find<EnumSo_ResourceType>("Motivation"), 20);
+    game.Run("wait 0.1\nexpect text MotivationWindow/Amount \"20 / 20\"\nexpect hidden Brim\nexpect visible "
+             "MotivationBar/Travel/Fill");
 }
 
 TEST(Cheats, TheToggleLiftsTheStoreroomAndPutsItBack) {

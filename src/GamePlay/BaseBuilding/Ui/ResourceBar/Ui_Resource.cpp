@@ -9,7 +9,7 @@
 
 DESCRIBE(Ui_Resource, Component) {
     FIELDS(playerResources, resourceType_Coin, resourceType_Gem, resourceType_Motivation, Coin_text, Gem_text, slider,
-           motivationTimerSystem, go_TimerParent, text_MotivationTimer, text_Motivation);
+           go_Overfull, motivationTimerSystem, go_TimerParent, text_MotivationTimer, text_Motivation);
 }
 
 void Ui_Resource::OnEnabled() {
@@ -31,6 +31,8 @@ void Ui_Resource::OnUpdateResourceToUi() {
     const int motivation = playerResources->NewGetAmount(resourceType_Motivation);
     shownLimit = MotivationLimit();
     slider->SetValue(Clamp01(static_cast<float>(motivation) / static_cast<float>(shownLimit)));
+    if (go_Overfull)
+        go_Overfull->SetActive(motivation > shownLimit);
     text_Motivation->SetText(fmt::format("{} / {}", motivation, shownLimit));
 }
 

@@ -16,6 +16,8 @@ public:
     Ref<Text> Coin_text, Gem_text;
 
     Ref<Slider> slider;
+    // Shown over the full bar while motivation is above its limit, as a word-game reward may leave it.
+    Ref<GameObject> go_Overfull;
     Ref<Ui_Resource_SaveLoadMotivationProgress> motivationTimerSystem;
     // Shown while motivation is below its limit.
     Ref<GameObject> go_TimerParent;
