@@ -79,6 +79,10 @@ TEST_F(TasksInTheVillage, UpgradingByWayOfTheCard) {
         wait 1
     )");
     Restart();
+    // The done card no longer shows the pin that leads to the bridge.
+    OpenTasks("Tab_Building");
+    game.Run("reach Task_Bridge1 \n expect visible Task_Bridge1/Face/Heading/Details/Title \n expect hidden "
+             "Task_Bridge1/Face/Heading/Button_Go");
     Claim("Task_Bridge1", 50, "Tab_Building");
 }
 
