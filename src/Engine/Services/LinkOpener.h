@@ -14,4 +14,6 @@ public:
 
     // Does not wait for that app. Throws LinkError when there is none or it cannot be started.
     virtual void Open(const std::string& url) = 0;
+    // False for one that only takes note of the links, so that the player can be told.
+    virtual bool OpensLinks() const { return true; }
 };

@@ -7,4 +7,5 @@
 class LoggingLinkOpener : public LinkOpener {
 public:
     void Open(const std::string& url) override { Log::Info("Link not opened while offline: {}", url); }
+    bool OpensLinks() const override { return false; }
 };

@@ -247,6 +247,13 @@ TEST(StoreLinks, OpenInTheStoreOrElseOnItsWebPage) {
                                             "quoral://developer/a.b",       "quoral://check-update?id=a.b",
                                             "https://shop.test/app/a.b"};
     EXPECT_EQ(links.opened, expected);
+    game.Run("expect hidden OfflineNote");
+}
+
+TEST(StoreLinks, SayOnScreenThatTheyStayShutWhileOffline) {
+    Village game;
+    game.Run("include launch.inc\ntap SettingsButton\nwait 0.4\nexpect hidden OfflineNote\ntap OtherGames\nwait 0.3\n"
+             "expect visible OfflineNote\nwait 3\nexpect hidden OfflineNote");
 }
 
 TEST(OutsideTouch, ClosesOnlyWhenAllowedAndOffTheMarksThatCount) {
