@@ -18,6 +18,7 @@
 #include "GamePlay/BaseBuilding/Ui/Shell/Canvas_UiPanelsIntializer.h"
 #include "GamePlay/BaseBuilding/Ui/Widgets/Ui_CostCards.h"
 #include "GamePlay/Shared/Cheat/Cheat_ResourceDatabase.h"
+#include "Support/LogLines.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -236,6 +237,21 @@ TEST(StoreLinks, OpenInTheStoreOrElseOnItsWebPage) {
                                             "quoral://developer/a.b",       "quoral://check-update?id=a.b",
                                             "https://shop.test/app/a.b"};
     EXPECT_EQ(links.opened, expected);
+}
+
+TEST(StoreLinks, OpenTheWebPageOnlyAtAnHttpsAddress) {
+    for (const auto* host : {"http://shop.test", "https:///shop.test", "javascript:alert(1)//"}) {
+        RecordedLinks links;
+        links.hasStore = false;
+        LogLines log;
+        Village game;
+        game.options.launch.settings.packageId = "a.b";
+        game.options.launch.settings.storeHost = host;
+        game.onLaunch = [&] { Provide<LinkOpener>(links); };
+        game.Run("include launch.inc");
+        EXPECT_EQ(links.opened, std::vector<std::string>()) << host;
+        EXPECT_EQ(log.errors.size(), 1) << host;
+    }
 }
 
 TEST(OutsideTouch, ClosesOnlyWhenAllowedAndOffTheMarksThatCount) {
