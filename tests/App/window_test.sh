@@ -32,26 +32,6 @@ until_logged() {
     exit 1
 }
 
-echo "colour: red" >"$data/settings.yaml"
-refuses "settings.yaml:1: colour" "$build/verdmoor" --settings "$data/settings.yaml"
-for host in http://store.example.com https:// "https://store.example.com/a b" store.example.com; do
-    printf 'packageId: a.b\nstoreHost: "%s"\n' "$host" >"$data/settings.yaml"
-    refuses "settings.yaml:2: storeHost: expected an https address" "$build/verdmoor" --settings "$data/settings.yaml"
-done
-refuses "--size" "$build/verdmoor" --size big
-refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$build/verdmoor" --data-dir "$data"
-
-# playtest knows where the button is; the window is half the logical size, and its y runs down.
-read -r x y < <(printf 'until AcceptNotice\nwait 1\ntree\n' | "$build/playtest" - |
-    awk -F'[(),]' '/AcceptNotice \(/ { print int(($2 + $5) / 4), int(960 - ($3 + $6) / 4) }')
-
-"$build/verdmoor" --offline --data-dir "$data" --size 540x960 2>"$data/log" &
-game=$!
-until_logged "Waiting for user acceptance" true
-refuses "already" "$build/verdmoor" --offline --data-dir "$data"
-window=$(xdotool search --sync --name '^Verdmoor$')
-until_logged "Notice accepted" xdotool mousemove --window "$window" "$x" "$y" click 1
-
 # Asks the window to close, as its close button does.
 close_window() {
     python3 - "$1" <<'PYTHON'
@@ -77,8 +57,16 @@ PYTHON
 
 # Ends the game in the village in that way, and expects the pause's report.
 quit_in_village() {
-    until_logged "The loading screen is closing" true
+    until_logged "IsDoneMosque" true
     "$@"
+    for _ in $(seq 300); do
+        kill -0 $game 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 $game 2>/dev/null; then
+        echo "the game did not quit by: $*"
+        exit 1
+    fi
     wait $game
     if ! grep -qF "Analytics: Session Finished" "$data/log"; then
         echo "the game did not pause before it quit by: $*"
@@ -87,10 +75,31 @@ quit_in_village() {
     fi
 }
 
+echo "colour: red" >"$data/settings.yaml"
+refuses "settings.yaml:1: colour" "$build/verdmoor" --settings "$data/settings.yaml"
+for host in http://store.example.com https:// "https://store.example.com/a b" store.example.com; do
+    printf 'packageId: a.b\nstoreHost: "%s"\n' "$host" >"$data/settings.yaml"
+    refuses "settings.yaml:2: storeHost: expected an https address" "$build/verdmoor" --settings "$data/settings.yaml"
+done
+refuses "--size" "$build/verdmoor" --size big
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$build/verdmoor" --data-dir "$data"
+
+# playtest knows where the button is; the window is half the logical size, and its y runs down.
+read -r x y < <(printf 'until AcceptNotice\nwait 1\ntree\n' | "$build/playtest" - |
+    awk -F'[(),]' '/AcceptNotice \(/ { print int(($2 + $5) / 4), int(960 - ($3 + $6) / 4) }')
+
+"$build/verdmoor" --offline --data-dir "$data" --size 540x960 2>"$data/log" &
+game=$!
+until_logged "Waiting for user acceptance" true
+refuses "already" "$build/verdmoor" --offline --data-dir "$data"
+window=$(xdotool search --sync --name '^Verdmoor$')
+until_logged "Notice accepted" xdotool mousemove --window "$window" "$x" "$y" click 1
+
 quit_in_village kill -TERM $game
 echo 'expect pref InProductionNotice 1' | "$build/playtest" --data-dir "$data" -
 
-"$build/verdmoor" --offline --data-dir "$data" --size 540x960 2>"$data/log" &
+# A script's background job ignores SIGINT, which a terminal's Ctrl+C would find at its default.
+env --default-signal=INT "$build/verdmoor" --offline --data-dir "$data" --size 540x960 2>"$data/log" &
 game=$!
 quit_in_village kill -INT $game
 
