@@ -75,8 +75,10 @@ bool TaskSpendModule::CanSpend(const PlayerResources_SO& store) const {
 }
 
 void TaskSpendModule::Spend(PlayerResources_SO& store, TaskState& state) {
+    const std::vector<SpendCost> costs = GetEffectiveCosts();
     std::vector<ResourceTypeAndAmount> cost;
-    for (const auto& [kind, amount] : GetEffectiveCosts())
+    cost.reserve(costs.size());
+    for (const auto& [kind, amount] : costs)
         cost.push_back({amount, kind});
     if (!CanSpend(store) || !TryPay(store, cost)) {
         state = TaskState::InProgress;

@@ -13,6 +13,7 @@ struct Codec<std::vector<resourceAndPrice>> : PlainCodec<std::vector<resourceAnd
 
 std::vector<ResourceTypeAndAmount> CostOf(const std::vector<resourceAndPrice>& ingredients) {
     std::vector<ResourceTypeAndAmount> cost;
+    cost.reserve(ingredients.size());
     for (const auto& [kind, price] : ingredients)
         cost.push_back({price, kind});
     return cost;
