@@ -1,5 +1,8 @@
 #include "DataAssets/Shared/Resources/Payment.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 
 const ResourceTypeAndAmount* FindShortfall(PlayerResources_SO& store, std::span<const ResourceTypeAndAmount> cost,
