@@ -21,6 +21,11 @@ DesktopGame::DesktopGame(const Window::Options& windowOptions, LaunchOptions lau
     launch.runtime.Open(Launch::FirstScene);
 }
 
+DesktopGame::~DesktopGame() {
+    launch.runtime.SetFocused(false);
+    launch.runtime.SetPaused(true);
+}
+
 void DesktopGame::Step() {
     Runtime& runtime = launch.runtime;
     PumpDesktopEvents(window, runtime, runtime.IsPaused() ? 500ms : 0ms);

@@ -7,6 +7,7 @@
 
 #include "Engine/Assets/Codec.h"
 #include "Engine/Assets/ContentFiles.h"
+#include "Engine/Services/LinkOpener.h"
 
 BOOST_DESCRIBE_STRUCT(LaunchSettings, (), (checkUrl, packageId, storeHost, analyticsAppToken, analyticsEventTokens))
 
@@ -24,7 +25,11 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 void ReadSettings(const std::string& file, LaunchSettings& settings) {
     try {
-        Codec<LaunchSettings>::Read(Node::Parse(ReadFile(file), file), settings, {});
+        const Node node = Node::Parse(ReadFile(file), file);
+        Codec<LaunchSettings>::Read(node, settings, {});
+        // The store's web page opens in the browser.
+        if (!IsHttpsAddress(settings.storeHost))
+            node["storeHost"].Fail("expected an https address, such as https://store.example.com");
     } catch (const ContentError& error) {
         throw CLI::ValidationError("--settings", error.what());
     }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game in a real window, clicks the notice's button with a real mouse, and ends it with SIGTERM.
+# Starts the real game in a real window, clicks the notice's button with a real mouse, and ends it with SIGTERM, then
+# Ctrl+C, then the window's close button: each pauses the game first, so the session's end is reported.
 # Usage, under xvfb-run: window_test.sh BUILD_DIR
 set -euo pipefail
 # Keeps the game's notifications off the desktop of whoever runs the test.
@@ -31,8 +32,55 @@ until_logged() {
     exit 1
 }
 
+# Asks the window to close, as its close button does.
+close_window() {
+    python3 - "$1" <<'PYTHON'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("padding", ctypes.c_long * 12)]
+display = x.XOpenDisplay(None)
+event = ClientMessage(type=33, window=int(sys.argv[1]), format=32,
+                      message_type=x.XInternAtom(display, b"WM_PROTOCOLS", 0))
+event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, int(sys.argv[1]), 0, 0, ctypes.byref(event))
+x.XFlush(display)
+PYTHON
+}
+
+# Ends the game in the village in that way, and expects the pause's report.
+quit_in_village() {
+    until_logged "IsDoneMosque" true
+    "$@"
+    for _ in $(seq 300); do
+        kill -0 $game 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 $game 2>/dev/null; then
+        echo "the game did not quit by: $*"
+        exit 1
+    fi
+    wait $game
+    if ! grep -qF "Analytics: Session Finished" "$data/log"; then
+        echo "the game did not pause before it quit by: $*"
+        cat "$data/log"
+        exit 1
+    fi
+}
+
 echo "colour: red" >"$data/settings.yaml"
 refuses "settings.yaml:1: colour" "$build/verdmoor" --settings "$data/settings.yaml"
+for host in http://store.example.com https:// "https://store.example.com/a b" store.example.com; do
+    printf 'packageId: a.b\nstoreHost: "%s"\n' "$host" >"$data/settings.yaml"
+    refuses "settings.yaml:2: storeHost: expected an https address" "$build/verdmoor" --settings "$data/settings.yaml"
+done
 refuses "--size" "$build/verdmoor" --size big
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$build/verdmoor" --data-dir "$data"
 
@@ -47,6 +95,15 @@ refuses "already" "$build/verdmoor" --offline --data-dir "$data"
 window=$(xdotool search --sync --name '^Verdmoor$')
 until_logged "Notice accepted" xdotool mousemove --window "$window" "$x" "$y" click 1
 
-kill -TERM $game
-wait $game
+quit_in_village kill -TERM $game
 echo 'expect pref InProductionNotice 1' | "$build/playtest" --data-dir "$data" -
+
+# A script's background job ignores SIGINT, which a terminal's Ctrl+C would find at its default.
+env --default-signal=INT "$build/verdmoor" --offline --data-dir "$data" --size 540x960 2>"$data/log" &
+game=$!
+quit_in_village kill -INT $game
+
+"$build/verdmoor" --offline --data-dir "$data" --size 540x960 2>"$data/log" &
+game=$!
+window=$(xdotool search --sync --name '^Verdmoor$')
+quit_in_village close_window "$window"

@@ -1,5 +1,6 @@
 #include "CoreTest.h"
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "DataAssets/Shared/Resources/Payment.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/Resources/ResourceTypeAndAmount.h"
 #include "GamePlay/Shared/GeneralManagers/GeneralManager_PlayerResources.h"
@@ -44,6 +45,28 @@ TEST_F(ResourceStoreTest, ARefusedPaymentAlertsOnlyWhenAsked) {
     EXPECT_FALSE(notEnough->IsActive());
     EXPECT_FALSE(store.IsValidToDecrease(Kind("Coin"), 6, true));
     EXPECT_TRUE(notEnough->IsActive());
+}
+
+TEST_F(ResourceStoreTest, APaymentTakesAllOrNothingAndCountsAKindOnEachOfItsLines) {
+    const auto coin = Kind("Coin"), wheat = Kind("Wheat");
+    struct Case {
+        std::vector<ResourceTypeAndAmount> cost;
+        bool isPaid;
+        int coinsLeft, wheatLeft;
+    };
+    for (const auto& [cost, isPaid, coinsLeft, wheatLeft] : {
+             Case{{{3, coin}, {2, wheat}}, false, 5, 1},
+             Case{{{3, coin}, {3, coin}}, false, 5, 1},
+             Case{{{3, coin}, {1, wheat}, {2, coin}}, true, 0, 0},
+         }) {
+        store.SetAmount(coin, 5);
+        store.SetAmount(wheat, 1);
+        notEnough->SetActive(false);
+        EXPECT_EQ(TryPay(store, cost), isPaid);
+        EXPECT_EQ(notEnough->IsActive(), !isPaid);
+        EXPECT_EQ(store.NewGetAmount(coin), coinsLeft);
+        EXPECT_EQ(store.NewGetAmount(wheat), wheatLeft);
+    }
 }
 
 TEST_F(ResourceStoreTest, ListenersHearAChangeAfterItIsSaved) {

@@ -1,3 +1,5 @@
+#include "DataAssets/Shared/Resources/Payment.h"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Ui/ScreenSpace.h"
@@ -34,6 +36,11 @@ TEST_F(Makers, AnnounceTheScheduledTimeAndRipenTheLatestFirst) {
               (Lines{Line("started", "WoodPlank", "Simple_0", due), Line("started", "WoodPlank", "Simple_1", due),
                      Line("finished", "WoodPlank", "Simple_1", due), Line("finished", "WoodPlank", "Simple_0", due),
                      Line("collected", "WoodPlank", "Simple_1", {})}));
+
+    Own("Motivation", 1);
+    EXPECT_FALSE(Maker("Carpentry")->StartProduceResource(Recipe("WoodPlank"), *Maker("Carpentry")->Slots()[1]));
+    EXPECT_EQ(Owned("Motivation"), 1);
+    EXPECT_EQ(States("Carpentry"), "R.");
 }
 
 TEST_F(Makers, NameTheirSlotsAndCollectOnlyFromReadyOnes) {
@@ -105,10 +112,11 @@ TEST_F(Makers, ACarSumsItsLoadAndASkipCompletesItAtOnce) {
 
     Own("Alfalfa", 4);
     Own("Wheat", 3);
-    EXPECT_FALSE(garage->HasEnoughResourcesForFilledSlots(car.slotConfigs, false));
+    const auto cost = CostOf(garage->BuildRequirementTotalsForFilledSlots(car.slotConfigs));
+    EXPECT_FALSE(TryPay(*Shared<PlayerResources_SO>(), cost));
+    EXPECT_EQ(Owned("Alfalfa"), 4);
     Own("Wheat", 4);
-    EXPECT_TRUE(garage->HasEnoughResourcesForFilledSlots(car.slotConfigs, false));
-    garage->SpendResourcesForFilledSlots(car.slotConfigs);
+    EXPECT_TRUE(TryPay(*Shared<PlayerResources_SO>(), cost));
     EXPECT_EQ(Owned("Alfalfa"), 0);
     EXPECT_EQ(Owned("Wheat"), 0);
 

@@ -22,8 +22,10 @@ protected:
         return Assets().Find<ResourcesToProduce>("Recipe_" + good);
     }
 
-    // In a garage it sends off the slot's car.
+    // Gives the player what the recipe needs and is not there. In a garage it sends off the slot's car for nothing.
     static void Start(const std::string& base, std::size_t slotIndex, const std::string& good) {
+        for (const auto& [kind, price] : Recipe(good)->RequirementResourcesToProduce)
+            Own(kind->name, std::max(Owned(kind->name), price));
         SlotConfig& slot = *Maker(base)->Slots().at(slotIndex);
         const auto garage = Maker<Base_ResourceMaker_Garage>(base);
         if (!garage) {

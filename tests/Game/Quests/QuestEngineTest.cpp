@@ -115,6 +115,17 @@ TEST_F(QuestSaving, ClosingTheGameRightAfterABigsLastClaimPaysOnceAndGoesOn) {
     EXPECT_EQ(Owned("Coin"), 40);
 }
 
+TEST_F(QuestSaving, ClosingTheGameRightAfterASmallsLastClaimStartsTheNextAloud) {
+    Boot();
+    Finish({"Spend", "Collect"});
+    Engine().CompleteTask(Trial("Words"));
+    Engine().ClaimReward(Trial("Words"), nullptr);
+    Restart();
+    EXPECT_EQ(heard, (Names{"small completed First", "started Item"}));
+    EXPECT_EQ(Live(), Names{"Item"});
+    EXPECT_EQ(Owned("Coin"), 10 + 20 + 30);
+}
+
 TEST_F(QuestSaving, GiftsAndTheEndOfTheQuestLineLast) {
     BootAt("Left", 1);
     Finish({"Gift"});

@@ -4,6 +4,7 @@
 #include "DataAssets/Shared/SoCommand/PlayersTask/BaseTask.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Services/Preferences.h"
+#include "GamePlay/BaseBuilding/Dialogue/Ui_DialogueSystem_ShowSequentially.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -65,6 +66,18 @@ TEST_F(TasksInTheVillage, Collecting) {
     )");
     Restart();
     Claim("Task_WorkersWheat", 20);
+}
+
+TEST_F(TasksInTheVillage, ARestartDuringTheLastClaimOfASmallStillTellsOfTheNext) {
+    Begin(R"({"bigName":"Big_FirstStones","claimedMainTaskIds":["Task_FirstStones"],)"
+          R"("activeMainStates":[{"taskName":"Task_WorkersWheat","state":1,"completedSteps":6}]})",
+          "", "");
+    OpenTasks("Tab_Main");
+    game.Run("reach Task_WorkersWheat \n tap Task_WorkersWheat/Face/RewardRow/Claim/Button_Claim");
+    Restart();
+    game.Run("until Speech");
+    EXPECT_EQ(Scene::Find<Ui_DialogueSystem_ShowSequentially>()->DialougeSettings->name, "Dialogue_HowToSell");
+    EXPECT_EQ(Prefs().GetInt("Coin"), 20);
 }
 
 TEST_F(TasksInTheVillage, UpgradingByWayOfTheCard) {

@@ -82,16 +82,22 @@ TEST(Dialogue, EachTriggerQueuesOnlyWhatItsEventIsAbout) {
     }
 }
 
-TEST(Dialogue, WaitsItsTurnAndTheQueueIsSavedOnPause) {
+TEST(Dialogue, WaitsItsTurnAndIsSavedUntilItHasBeenRead) {
     Village game;
     for (const auto* name : {"Dialogue_TheBasin", "Dialogue_Goldfish", "Dialogue_TheLantern"})
         game.Queue(name);
     game.Wait(0.5);
     EXPECT_EQ(game.OnScreen(), "Dialogue_TheBasin");
-    game.Run("away 5\nexpect pref DialogueQueue \"Dialogue_Goldfish|Dialogue_TheLantern\"");
+    game.Read(1);
+    game.Run("away 5\nexpect pref DialogueQueue \"Dialogue_TheBasin|Dialogue_Goldfish|Dialogue_TheLantern\"");
 
+    // Closed in the middle, it begins again.
     game.Run("restart 5\ninclude resume.inc\nwait 0.5");
+    EXPECT_EQ(game.OnScreen(), "Dialogue_TheBasin");
+    EXPECT_EQ(game.Pager().PageIndex(), 0);
+    game.ReadToTheEnd();
     EXPECT_EQ(game.OnScreen(), "Dialogue_Goldfish");
+    game.Run("away 5\nexpect pref DialogueQueue \"Dialogue_Goldfish|Dialogue_TheLantern\"");
     game.ReadToTheEnd();
     EXPECT_EQ(game.OnScreen(), "Dialogue_TheLantern");
     game.ReadToTheEnd();

@@ -71,7 +71,39 @@ struct Newcomer : Playtest {
     }
 };
 
+// The save as the last flush left it, which is all that a kill leaves.
+class Disk : public PreferenceStore {
+public:
+    PreferenceValues Read() override { return values; }
+    void Write(const PreferenceChanges& changes) override {
+        for (const auto& [key, change] : changes)
+            if (change)
+                values[key] = *change;
+            else
+                values.erase(key);
+    }
+
+    PreferenceValues values;
+};
+
 } // namespace
+
+TEST(Tutorial, AFinishedStepOutlivesAKill) {
+    Disk disk;
+    std::optional<Preferences> preferences;
+    Newcomer player;
+    player.onLaunch = [&] { Provide<Preferences>(preferences.emplace(disk)); };
+    player.Run("include launch.inc");
+    while (Newcomer::Step() < 2)
+        player.Act();
+
+    const PreferenceValues killed = disk.values;
+    player.Quit();
+    disk.values = killed;
+    player.Relaunch(60);
+    EXPECT_EQ(Newcomer::Step(), 2);
+    player.FinishTutorial();
+}
 
 TEST(Tutorial, SlowPressesNeedNoRepeatingAndEveryStepIsAnnounced) {
     std::vector<int> gestures;

@@ -19,6 +19,7 @@
 #include "GamePlay/BaseBuilding/Ui/Shell/Canvas_UiPanelsIntializer.h"
 #include "GamePlay/BaseBuilding/Ui/Widgets/Ui_CostCards.h"
 #include "GamePlay/Shared/Cheat/Cheat_ResourceDatabase.h"
+#include "Support/LogLines.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -254,6 +255,21 @@ TEST(StoreLinks, SayOnScreenThatTheyStayShutWhileOffline) {
     Village game;
     game.Run("include launch.inc\ntap SettingsButton\nwait 0.4\nexpect hidden OfflineNote\ntap OtherGames\nwait 0.3\n"
              "expect visible OfflineNote\nwait 3\nexpect hidden OfflineNote");
+}
+
+TEST(StoreLinks, OpenTheWebPageOnlyAtAnHttpsAddress) {
+    for (const auto* host : {"http://shop.test", "https:///shop.test", "javascript:alert(1)//"}) {
+        RecordedLinks links;
+        links.hasStore = false;
+        LogLines log;
+        Village game;
+        game.options.launch.settings.packageId = "a.b";
+        game.options.launch.settings.storeHost = host;
+        game.onLaunch = [&] { Provide<LinkOpener>(links); };
+        game.Run("include launch.inc");
+        EXPECT_EQ(links.opened, std::vector<std::string>()) << host;
+        EXPECT_EQ(log.errors.size(), 1) << host;
+    }
 }
 
 TEST(OutsideTouch, ClosesOnlyWhenAllowedAndOffTheMarksThatCount) {

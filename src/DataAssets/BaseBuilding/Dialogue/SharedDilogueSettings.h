@@ -5,7 +5,7 @@
 class DialogueReadyToShow_EventSo;
 class DialougeSettings_BaseClass;
 
-// The dialogues that are due and have not been started yet, oldest first.
+// The dialogues that are due and have not been read yet, oldest first: the one on screen stays first until it is over.
 class SharedDilogueSettings : public SharedAsset {
 public:
     using Queue = std::deque<Ref<DialougeSettings_BaseClass>>;
@@ -15,6 +15,7 @@ public:
     // Announces it, so it may have been started by the time this returns.
     void Enqueue(const Ref<DialougeSettings_BaseClass>& dialogue);
     // Ask HasItems first.
+    const Ref<DialougeSettings_BaseClass>& Peek() const { return dialougeSettings.front(); }
     Ref<DialougeSettings_BaseClass> Dequeue();
     bool HasItems() const { return !dialougeSettings.empty(); }
     const Queue& GetQueue() const { return dialougeSettings; }

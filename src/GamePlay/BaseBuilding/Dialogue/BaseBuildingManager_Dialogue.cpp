@@ -17,21 +17,24 @@ void BaseBuildingManager_Dialogue::OnEnabled() {
 }
 
 void BaseBuildingManager_Dialogue::OnFirstFrame() {
-    startDialogue();
+    isReady = true;
+    startDialougeIfAvailable();
 }
 
+// Only a dialogue that has been read to its end leaves the queue: one that the game closes on comes again.
 void BaseBuildingManager_Dialogue::startDialogue() {
-    isBusy = false;
+    if (std::exchange(isShowing, false) && sharedDilogueSettings->HasItems())
+        sharedDilogueSettings->Dequeue();
     startDialougeIfAvailable();
 }
 
 void BaseBuildingManager_Dialogue::startDialougeIfAvailable() {
-    if (isBusy || !sharedDilogueSettings->HasItems())
+    if (!isReady || isShowing || !sharedDilogueSettings->HasItems())
         return;
     if (const auto tutorial = Scene::Find<GeneralManager_Tutorial>(); tutorial && tutorial->IsRunning())
         return;
-    isBusy = true;
-    dialogueStarted_EventSo->Raise(sharedDilogueSettings->Dequeue());
+    isShowing = true;
+    dialogueStarted_EventSo->Raise(sharedDilogueSettings->Peek());
 }
 
 // A step is announced just before the tutorial moves on.

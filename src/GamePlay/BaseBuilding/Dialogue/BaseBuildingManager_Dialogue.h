@@ -8,7 +8,8 @@ class DialogueStarted_EventSo;
 class SharedDilogueSettings;
 class TutorialStepCompleted_EventSo;
 
-// Starts the queued dialogues in the village, one at a time, and none before the tutorial is over.
+// Starts the queued dialogues in the village, one at a time, and none before the tutorial is over. The one on screen
+// leaves the queue when it has been read.
 class BaseBuildingManager_Dialogue : public Component {
 public:
     Ref<SharedDilogueSettings> sharedDilogueSettings;
@@ -27,5 +28,6 @@ private:
     Routine StartAfterTutorialStep();
 
     // Until the first frame the pager may not be listening yet.
-    bool isBusy = true;
+    bool isReady = false;
+    bool isShowing = false;
 };

@@ -49,6 +49,10 @@ void QuoralUtils::OpenQuoralUrl(const std::string& quoralUrl, const std::string&
         links.Open(quoralUrl);
     } catch (const LinkError& error) {
         Log::Warning("Quoral intent failed. Using web fallback. {}", error.what());
-        links.Open(webFallbackUrl.empty() ? BaseWebUrl() + PackageName() : webFallbackUrl);
+        const std::string page = webFallbackUrl.empty() ? BaseWebUrl() + PackageName() : webFallbackUrl;
+        if (IsHttpsAddress(page))
+            links.Open(page);
+        else
+            Log::Error("The store's web page is not opened: '{}' is not an https address", page);
     }
 }

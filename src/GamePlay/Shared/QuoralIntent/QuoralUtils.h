@@ -11,7 +11,7 @@ void OpenAppPage();
 void OpenAppPageAndDownload();
 void OpenDeveloperApps();
 
-// An empty fallback stands for the game's web page.
+// An empty fallback stands for the game's web page. A fallback that is not an https address is logged and not opened.
 void OpenQuoralUrl(const std::string& quoralUrl, const std::string& webFallbackUrl = {});
 
 } // namespace QuoralUtils

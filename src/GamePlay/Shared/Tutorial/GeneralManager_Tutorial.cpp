@@ -33,8 +33,10 @@ void GeneralManager_Tutorial::GoNextLevel() {
     SpawnCurrentTutorialAsync();
 }
 
+// A finished step is for good: a game that is killed later starts at the next one.
 void GeneralManager_Tutorial::saveLevel() const {
     Prefs().SetInt(levelKey, tutorialLevel);
+    Prefs().Flush();
 }
 
 void GeneralManager_Tutorial::OnQuit() {

@@ -16,7 +16,7 @@ public:
 
     // Takes up the saved step. Does nothing in development mode.
     Task<> StartTutorial();
-    // Saves the next index and replaces the step.
+    // Saves the next index to disk and replaces the step.
     void GoNextLevel();
 
     int StepCount() const { return static_cast<int>(reference_Tutorial.size()); }

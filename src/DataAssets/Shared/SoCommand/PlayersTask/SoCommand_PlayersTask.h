@@ -49,7 +49,8 @@ public:
 
     // After a task has been removed and whatever follows it has started.
     Event<> TaskDestroyed;
-    // After every boot: a restore raises none of the channels.
+    // After every boot. A restore raises none of the channels, but for the end of a small whose last task had been
+    // claimed, which it announces as play would have.
     Event<> Booted;
 
     // Rebuilds the live tasks from the save, or begins the first big when there is none.

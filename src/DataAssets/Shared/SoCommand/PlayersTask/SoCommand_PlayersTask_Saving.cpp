@@ -73,9 +73,14 @@ bool SoCommand_PlayersTask::TryRestoreProgression() {
     if (activeBigContexts.empty() && activeTaskContexts.empty())
         return false;
 
-    // The game may have closed between a big's last claim and the removal that would have ended it.
+    // The game may have closed between a small's last claim and the removal that would have ended it. It ends now, as
+    // it would have then, with every announcement: story hangs on them.
+    const auto isStuck = [&](const BigContext& bigContext) {
+        return std::ranges::count(activeBigContexts, bigContext) > 0 && bigContext->CurrentSmall() &&
+               !HasTasksLeft(bigContext);
+    };
     for (const BigContext& bigContext : std::vector(activeBigContexts))
-        if (bigContext->CurrentSmall() && !HasTasksLeft(bigContext))
+        while (isStuck(bigContext))
             CompleteSmall(bigContext);
     return true;
 }
@@ -95,10 +100,6 @@ void SoCommand_PlayersTask::RestoreBig(const ActiveBigSaveEntry& entry) {
     const int lastSmall = std::max(static_cast<int>(big->Bunches_Small.size()) - 1, 0);
     bigContext->currentSmallIndex = std::clamp(entry.currentSmallIndex, 0, lastSmall);
     RestoreCurrentSmall(bigContext, entry);
-    while (!HasTasksLeft(bigContext) && bigContext->HasNextSmall()) {
-        ++bigContext->currentSmallIndex;
-        RestoreCurrentSmall(bigContext, {});
-    }
 }
 
 void SoCommand_PlayersTask::RestoreCurrentSmall(const BigContext& bigContext, const ActiveBigSaveEntry& entry) {

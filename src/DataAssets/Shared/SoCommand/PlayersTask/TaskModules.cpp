@@ -1,5 +1,6 @@
 #include "DataAssets/Shared/SoCommand/PlayersTask/TaskModules.h"
 
+#include "DataAssets/Shared/Resources/Payment.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 
 void TaskTimeModule::StartTimer() {
@@ -74,12 +75,15 @@ bool TaskSpendModule::CanSpend(const PlayerResources_SO& store) const {
 }
 
 void TaskSpendModule::Spend(PlayerResources_SO& store, TaskState& state) {
-    if (!CanSpend(store)) {
+    const std::vector<SpendCost> costs = GetEffectiveCosts();
+    std::vector<ResourceTypeAndAmount> cost;
+    cost.reserve(costs.size());
+    for (const auto& [kind, amount] : costs)
+        cost.push_back({amount, kind});
+    if (!CanSpend(store) || !TryPay(store, cost)) {
         state = TaskState::InProgress;
         return;
     }
-    for (const SpendCost& cost : GetEffectiveCosts())
-        store.DecreaseAmount(cost.enumSo_ResourceType, cost.SpendAmount);
     state = TaskState::Completed;
     IsSpent = true;
     Log::Info("taskState = TaskState.Completed;");

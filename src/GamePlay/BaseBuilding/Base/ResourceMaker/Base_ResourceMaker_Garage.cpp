@@ -79,17 +79,6 @@ Base_ResourceMaker_Garage::BuildRequirementTotalsForFilledSlots(const SlotList& 
     return totals;
 }
 
-bool Base_ResourceMaker_Garage::HasEnoughResourcesForFilledSlots(const SlotList& slots, bool showAlert) const {
-    const bool affordable = CanPay(BuildRequirementTotalsForFilledSlots(slots));
-    if (!affordable && showAlert)
-        NotifyNotEnoughResource();
-    return affordable;
-}
-
-void Base_ResourceMaker_Garage::SpendResourcesForFilledSlots(const SlotList& slots) {
-    Pay(BuildRequirementTotalsForFilledSlots(slots));
-}
-
 void Base_ResourceMaker_Garage::NotifyNotEnoughResource() const {
     soCommand_UiPanels->Open_AlertNotEnoughResource();
 }

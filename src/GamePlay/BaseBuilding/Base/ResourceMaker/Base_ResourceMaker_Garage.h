@@ -26,14 +26,11 @@ public:
 
     // Whether one unit is affordable.
     bool HasEnoughResourceToStartProduce(const Ref<EnumSo_ResourceType>& kind, bool showAlert) const;
-    // One line for each kind, in the order in which the kinds first appear.
+    // What a run of those slots costs: one line for each kind, in the order in which the kinds first appear.
     std::vector<resourceAndPrice> BuildRequirementTotalsForFilledSlots(const SlotList& slots) const;
-    bool HasEnoughResourcesForFilledSlots(const SlotList& slots, bool showAlert) const;
-    // Unchecked.
-    void SpendResourcesForFilledSlots(const SlotList& slots);
     void NotifyNotEnoughResource() const;
 
-    // Pays nothing: check and spend first.
+    // Pays nothing: pay for the run first.
     void StartProduceResource(Car& car);
     void Producing() override;
     // Completes the run before it returns.

@@ -2,6 +2,7 @@
 
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseRegistry.h"
 #include "DataAssets/Shared/CustomEvent/Channels.h"
+#include "DataAssets/Shared/Resources/Payment.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/Describe.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
@@ -46,19 +47,13 @@ bool ResourceMaker::HasEnoughResourceToStartProduce(const ResourcesToProduce& ro
 }
 
 bool ResourceMaker::CanPay(const std::vector<resourceAndPrice>& ingredients, bool showAlert) const {
-    return std::ranges::all_of(ingredients, [&](const resourceAndPrice& ingredient) {
-        return playerResources_SO->IsValidToDecrease(ingredient.enumSo_ResourceType, ingredient.Price, showAlert);
-    });
-}
-
-void ResourceMaker::Pay(const std::vector<resourceAndPrice>& ingredients) {
-    for (const resourceAndPrice& ingredient : ingredients)
-        playerResources_SO->DecreaseAmount(ingredient.enumSo_ResourceType, ingredient.Price);
+    return !FindShortfall(*playerResources_SO, CostOf(ingredients), showAlert);
 }
 
 Ref<ProducingResources> ResourceMaker::StartProduceResource(const Ref<ResourcesToProduce>& row, SlotConfig& slot) {
+    if (!TryPay(*playerResources_SO, CostOf(row->RequirementResourcesToProduce)))
+        return nullptr;
     PutProducingUnit(slot, row, Time::UtcNow().AddSeconds(row->ProduceTime));
-    Pay(row->RequirementResourcesToProduce);
     playAudio_StartProducing->Play();
     Changed.Raise();
     AnnounceStart(slot);

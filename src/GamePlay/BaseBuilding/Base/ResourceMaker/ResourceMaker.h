@@ -47,7 +47,7 @@ public:
 
     // A shortfall opens the not-enough alert, when asked to.
     bool HasEnoughResourceToStartProduce(const ResourcesToProduce& row, bool showAlert = true) const;
-    // Gives the slot the product's kind and pays the ingredients unchecked: ask HasEnoughResourceToStartProduce first.
+    // Pays the ingredients and gives the slot the product's kind; null, and nothing paid, when they are not all there.
     Ref<ProducingResources> StartProduceResource(const Ref<ResourcesToProduce>& row, SlotConfig& slot);
     // Turns the units whose time has come into produced ones. It runs every frame.
     virtual void Producing();
@@ -76,7 +76,6 @@ protected:
 
     // A shortfall opens the not-enough alert, when asked to.
     bool CanPay(const std::vector<resourceAndPrice>& ingredients, bool showAlert = true) const;
-    void Pay(const std::vector<resourceAndPrice>& ingredients);
     void AnnounceStart(const SlotConfig& slot);
     // Makes the slot ready, shows its icon and announces it.
     void Ripen(SlotConfig& slot, DateTime finishTimeUtc);

@@ -1,6 +1,5 @@
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourcesToProduce.h"
 
-#include "DataAssets/Shared/Resources/ResourceTypeAndAmount.h"
 #include "Engine/Assets/Describe.h"
 
 // Written like any other cost, so no kind stands twice: each ingredient is checked alone.
@@ -11,6 +10,14 @@ struct Codec<std::vector<resourceAndPrice>> : PlainCodec<std::vector<resourceAnd
             ingredients.push_back({line.enumSo_ResourceType, line.Amount});
     }
 };
+
+std::vector<ResourceTypeAndAmount> CostOf(const std::vector<resourceAndPrice>& ingredients) {
+    std::vector<ResourceTypeAndAmount> cost;
+    cost.reserve(ingredients.size());
+    for (const auto& [kind, price] : ingredients)
+        cost.push_back({price, kind});
+    return cost;
+}
 
 DESCRIBE(ResourcesToProduce, Asset) {
     FIELDS(EnumSo_ResourceType, ProduceTime, RequirementResourcesToProduce);

@@ -2,6 +2,7 @@
 
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
+#include "DataAssets/Shared/Resources/Payment.h"
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "Engine/Assets/Describe.h"
@@ -148,11 +149,10 @@ void Ui_ResourceMaker_GarageColomn::Button_StartProducing() {
     const auto garage = soCommand_BaseSelected->Base_ResourceMaker_Garage;
     if (!garage || !Car || !Car->CanStart())
         return;
-    if (!garage->HasEnoughResourcesForFilledSlots(Car->slotConfigs, true) ||
-        !CanPay(enumSo_ResourceType_Motivation, motivationNumber))
+    std::vector<ResourceTypeAndAmount> cost = CostOf(garage->BuildRequirementTotalsForFilledSlots(Car->slotConfigs));
+    cost.push_back({motivationNumber, enumSo_ResourceType_Motivation});
+    if (!TryPay(*playerResources_SO, cost))
         return;
-    garage->SpendResourcesForFilledSlots(Car->slotConfigs);
-    playerResources_SO->DecreaseAmount(enumSo_ResourceType_Motivation, motivationNumber);
     garage->StartProduceResource(*Car);
     RefreshAfterLoad();
 }
