@@ -13,6 +13,7 @@
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourceMaker.h"
 #include "GamePlay/BaseBuilding/Item/Base_ItemInventory.h"
 #include "GamePlay/BaseBuilding/Item/Item_DataContainer.h"
+#include "Support/MemoryDisk.h"
 #include "playtest/Playtest.h"
 
 // Kills the game after every frame of a player's action, up to the save that follows it, and relaunches from what the
@@ -25,26 +26,6 @@ namespace {
 // What a relaunched village owns and owes, by name. Motivation comes back with time, and so is left out.
 using Ledger = std::map<std::string, std::string>;
 
-// A save file in memory that remembers what it has held.
-class Disk : public PreferenceStore {
-public:
-    explicit Disk(PreferenceValues start) : held(std::move(start)) {}
-
-    PreferenceValues Read() override { return held; }
-    void Write(const PreferenceChanges& changes) override {
-        for (const auto& [key, change] : changes)
-            if (change)
-                held[key] = *change;
-            else
-                held.erase(key);
-        if (onWrite)
-            onWrite();
-    }
-
-    PreferenceValues held;
-    std::function<void()> onWrite;
-};
-
 // The real game on a disk in memory.
 class Game {
 public:
@@ -53,7 +34,7 @@ public:
         play.onLaunch = [this] { Provide<Preferences>(preferences.emplace(disk)); };
     }
 
-    Disk disk;
+    MemoryDisk disk;
     std::optional<Preferences> preferences;
     Playtest play;
 };
@@ -282,17 +263,17 @@ TEST_P(KillSweep, EveryFrameLeavesAWholeMoment) {
     action.setUp(game.play);
 
     // Every save that the disk holds after a frame or a write, and every moment that the game has been in.
-    std::vector<PreferenceValues> disks{game.disk.held};
+    std::vector<PreferenceValues> disks{game.disk.values};
     std::set<PreferenceValues> moments{game.preferences->Values()};
     bool isWatching = true;
     game.disk.onWrite = [&] {
         if (isWatching)
-            disks.push_back(game.disk.held);
+            disks.push_back(game.disk.values);
     };
     game.play.playFrame = [&](Runtime& runtime) {
         runtime.Frame();
         if (isWatching) {
-            disks.push_back(game.disk.held);
+            disks.push_back(game.disk.values);
             moments.insert(game.preferences->Values());
         }
     };

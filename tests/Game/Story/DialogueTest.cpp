@@ -15,6 +15,7 @@
 #include "GamePlay/BaseBuilding/Item/Item_DataContainer.h"
 #include "GamePlay/Shared/Dialogue/DialogueTriggers.h"
 #include "GamePlay/Shared/Dialogue/TextTypewriterEffect.h"
+#include "Support/MemoryDisk.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -102,6 +103,25 @@ TEST(Dialogue, WaitsItsTurnAndIsSavedUntilItHasBeenRead) {
     EXPECT_EQ(game.OnScreen(), "Dialogue_TheLantern");
     game.ReadToTheEnd();
     game.Run("expect hidden DialogueWindow\nrestart 5\nexpect pref DialogueQueue \"\"");
+}
+
+TEST(Dialogue, OneThatIsDueReachesTheDiskWithTheNextFlush) {
+    MemoryDisk disk({{"InProductionNotice", "1"}, {"InitialResourcePack", 1}, {"tutorialLevel", 8}});
+    std::optional<Preferences> preferences;
+    Playtest game;
+    game.onLaunch = [&] { Provide<Preferences>(preferences.emplace(disk)); };
+    game.Run("include resume.inc");
+    Village::Queue("Dialogue_TheBasin");
+    game.Wait(0.5);
+    EXPECT_EQ(Village::OnScreen(), "Dialogue_TheBasin");
+
+    // Whatever saves next (a task's progress, a purchase) takes the dialogue along; a kill then loses neither.
+    Prefs().Flush();
+    const PreferenceValues killed = disk.values;
+    game.Quit();
+    disk.values = killed;
+    game.Run("restart 5\ninclude resume.inc\nwait 0.5");
+    EXPECT_EQ(Village::OnScreen(), "Dialogue_TheBasin");
 }
 
 TEST(Dialogue, TheFirstTapCompletesTheTextAndTheNextTurnsThePage) {

@@ -13,6 +13,7 @@
 #include "Engine/Ui/Text.h"
 #include "GamePlay/Shared/Tutorial/GeneralManager_Tutorial.h"
 #include "GamePlay/Shared/Tutorial/Tutorial_ShowDialogues.h"
+#include "Support/MemoryDisk.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -71,25 +72,10 @@ struct Newcomer : Playtest {
     }
 };
 
-// The save as the last flush left it, which is all that a kill leaves.
-class Disk : public PreferenceStore {
-public:
-    PreferenceValues Read() override { return values; }
-    void Write(const PreferenceChanges& changes) override {
-        for (const auto& [key, change] : changes)
-            if (change)
-                values[key] = *change;
-            else
-                values.erase(key);
-    }
-
-    PreferenceValues values;
-};
-
 } // namespace
 
 TEST(Tutorial, AFinishedStepOutlivesAKill) {
-    Disk disk;
+    MemoryDisk disk;
     std::optional<Preferences> preferences;
     Newcomer player;
     player.onLaunch = [&] { Provide<Preferences>(preferences.emplace(disk)); };

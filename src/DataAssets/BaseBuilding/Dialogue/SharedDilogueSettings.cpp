@@ -9,11 +9,18 @@ DESCRIBE(SharedDilogueSettings, SharedAsset) {
 
 void SharedDilogueSettings::Enqueue(const Ref<DialougeSettings_BaseClass>& dialogue) {
     dialougeSettings.push_back(dialogue);
+    ++changes;
     dialogueReadyToShow_EventSo->Raise(dialogue);
 }
 
 Ref<DialougeSettings_BaseClass> SharedDilogueSettings::Dequeue() {
     Ref<DialougeSettings_BaseClass> oldest = dialougeSettings.at(0);
     dialougeSettings.pop_front();
+    ++changes;
     return oldest;
+}
+
+void SharedDilogueSettings::Clear() {
+    dialougeSettings.clear();
+    ++changes;
 }

@@ -19,8 +19,11 @@ public:
     Ref<DialougeSettings_BaseClass> Dequeue();
     bool HasItems() const { return !dialougeSettings.empty(); }
     const Queue& GetQueue() const { return dialougeSettings; }
-    void Clear() { dialougeSettings.clear(); }
+    void Clear();
+    // Counts every change of the queue, so that a saver can tell when it has something new to write.
+    int Changes() const { return changes; }
 
 private:
     Queue dialougeSettings;
+    int changes = 0;
 };

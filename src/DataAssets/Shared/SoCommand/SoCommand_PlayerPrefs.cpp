@@ -124,7 +124,7 @@ int SoCommand_PlayerPrefs::Load_ItemInventoryCount(const Ref<ItemInventory_So>& 
     return count;
 }
 
-void SoCommand_PlayerPrefs::Save_DialogueSettings(const std::deque<Dialogue>& queue) {
+void SoCommand_PlayerPrefs::Write_DialogueSettings(const std::deque<Dialogue>& queue) {
     std::vector<std::string> addresses;
     for (const Dialogue& dialogue : queue) {
         if (const Address address = dialogue->SelfReference())
@@ -133,6 +133,10 @@ void SoCommand_PlayerPrefs::Save_DialogueSettings(const std::deque<Dialogue>& qu
             Log::Error("SelfReference is NULL on {}", dialogue->name);
     }
     Save(DialogueQueueKey, fmt::to_string(fmt::join(addresses, "|")));
+}
+
+void SoCommand_PlayerPrefs::Save_DialogueSettings(const std::deque<Dialogue>& queue) {
+    Write_DialogueSettings(queue);
     Prefs().Flush();
     Log::Info("Dialogue Queue Saved");
 }

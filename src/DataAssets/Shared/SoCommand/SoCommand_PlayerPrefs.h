@@ -40,6 +40,8 @@ public:
     // Stores the item's starting count when none is saved.
     int Load_ItemInventoryCount(const Ref<ItemInventory_So>& item);
 
+    // Writes the queue for the next flush to carry; Save_DialogueSettings also flushes.
+    void Write_DialogueSettings(const std::deque<Dialogue>& queue);
     void Save_DialogueSettings(const std::deque<Dialogue>& queue);
     // Empties the shared queue at once, then enqueues in their saved order the dialogues that can be loaded.
     Task<> Load_DialogueSettings();

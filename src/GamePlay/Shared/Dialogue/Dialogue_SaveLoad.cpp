@@ -12,6 +12,14 @@ void Dialogue_SaveLoad::OnCreated() {
     restoring = soCommand_PlayerPrefs->Load_DialogueSettings();
 }
 
+void Dialogue_SaveLoad::OnAfterFrame() {
+    // Until the restore is over, the saved queue is the only whole one.
+    if (restoring.IsRunning() || sharedDilogueSettings->Changes() == writtenChanges)
+        return;
+    writtenChanges = sharedDilogueSettings->Changes();
+    soCommand_PlayerPrefs->Write_DialogueSettings(sharedDilogueSettings->GetQueue());
+}
+
 void Dialogue_SaveLoad::OnPaused(bool paused) {
     if (paused)
         Save();

@@ -6,7 +6,8 @@ class SharedDilogueSettings;
 class SoCommand_PlayerPrefs;
 
 // Carries the queued dialogues over to the next launch. It belongs on the bootstrap object: creating one empties the
-// queue.
+// queue. A frame that changes the queue writes it down, so that whatever that frame flushes (the task that a dialogue
+// hangs on, say) reaches the disk together with it; pause and quit force it there.
 class Dialogue_SaveLoad : public Component {
 public:
     Ref<SharedDilogueSettings> sharedDilogueSettings;
@@ -14,6 +15,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnAfterFrame() override;
     void OnPaused(bool paused) override;
     void OnQuit() override { Save(); }
 
@@ -21,4 +23,5 @@ private:
     void Save() const;
 
     Task<> restoring;
+    int writtenChanges = 0;
 };
