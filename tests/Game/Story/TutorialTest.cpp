@@ -27,6 +27,7 @@ struct Newcomer : Playtest {
     void Act() {
         Wait(1.1);
         ExpectBoxClearOfTheFinger();
+        ExpectNothingToReadUnderTheFinger();
         if (Sight::FindVisible("DragFrom"))
             Run("drag DragFrom DragTo");
         else if (Sight::FindVisible("Fingertip"))
@@ -60,6 +61,19 @@ struct Newcomer : Playtest {
                 if (const auto box = Sight::FindVisible(cover), target = Sight::FindVisible(point); box && target)
                     EXPECT_FALSE(ScreenRect(*box).Contains(ScreenRect(*target).Center()))
                         << cover << " in step " << Step();
+    }
+
+    // Where it touches, and the middle of its hand.
+    static void ExpectNothingToReadUnderTheFinger() {
+        const auto tip = Sight::FindVisible("Fingertip");
+        if (!tip)
+            return;
+        const GameObject& hand = *tip->Child("Wrist")->Child("Hand");
+        for (const Vec2 point : {ScreenRect(*tip).Center(), LocalToScreen(hand) * hand.LocalRect().Center()})
+            for (const auto& label : Scene::FindAll<Text>())
+                if (!label->text.empty() && Sight::IsVisible(label->Owner()))
+                    EXPECT_FALSE(ScreenRect(label->Owner()).Contains(point))
+                        << label->Owner().Path() << " in step " << Step();
     }
 
     void ExpectFreedom() {

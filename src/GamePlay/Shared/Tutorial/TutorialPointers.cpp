@@ -17,7 +17,7 @@ Vec2 ScreenPosition(const GameObject& object) {
 } // namespace
 
 DESCRIBE(Tutorial_Pointer, Component) {
-    FIELDS(fingerTemplate);
+    FIELDS(fingerTemplate, tip);
 }
 DESCRIBE(Tutorial_DragPointer, Component) {
     FIELDS(product, gestureTemplate, fallback, period);
@@ -30,7 +30,7 @@ void Tutorial_Pointer::OnEnabled() {
 
 void Tutorial_Pointer::Follow() const {
     GameObject& fingertip = *finger->Child(0);
-    fingertip.SetWorldPosition(ScreenPosition(Owner()));
+    fingertip.SetWorldPosition(LocalToScreen(Owner()) * tip);
     fingertip.transform.rotation = Owner().transform.rotation;
 }
 

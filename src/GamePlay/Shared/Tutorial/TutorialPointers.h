@@ -10,6 +10,9 @@ class Tutorial_Pointer : public Component {
 public:
     // A canvas whose first child is the fingertip.
     Ref<GameObject> fingerTemplate;
+    // Where the fingertip goes, in the pointer's space, which is its target's. For a finger that lies along its target:
+    // it touches one end, and leaves the middle to be read. It keeps to the target as it grows or moves.
+    Vec2 tip{};
 
 protected:
     void OnEnabled() override;

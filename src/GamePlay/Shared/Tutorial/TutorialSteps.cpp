@@ -194,7 +194,8 @@ void Tutorial_OnRepairBridge_6::OnPage(std::string_view name) {
 // ---- 7
 
 DESCRIBE(Tutorial_TaskSmallCompleted_7, TutorialStep) {
-    FIELDS(taskBunch_Small_So, cardLight, eventSo_SmallCompleted, soCommand_PlayersTask, playerResources_SO);
+    FIELDS(taskBunch_Small_So, tutorial_Animation_Card, cardLight, eventSo_SmallCompleted, soCommand_PlayersTask,
+           playerResources_SO);
 }
 
 void Tutorial_TaskSmallCompleted_7::OnEnabled() {
@@ -220,9 +221,8 @@ void Tutorial_TaskSmallCompleted_7::MakeAffordable(const BaseTask& task) const {
 
 void Tutorial_TaskSmallCompleted_7::Wait() {
     const Ref<GameObject> button = NextButtonOf(taskBunch_Small_So->Tasks.at(0));
-    if (!Guide(button))
-        return;
-    if (const auto card = button->GetComponentInParent<Ui_TaskCard>())
+    const Ref<Ui_TaskCard> card = button ? button->GetComponentInParent<Ui_TaskCard>() : nullptr;
+    if (Guide(button, false, card ? tutorial_Animation_Card : nullptr) && card)
         Offer({Instantiate(cardLight, &card->Owner()), button});
 }
 

@@ -76,6 +76,8 @@ protected:
 class Tutorial_TaskSmallCompleted_7 : public TutorialStep {
 public:
     Ref<TaskBunch_Small_So> taskBunch_Small_So;
+    // Points at the buttons of the task's card, which its own pointer leads to.
+    Ref<Tutorial_Animation> tutorial_Animation_Card;
     // Laid over the task's card to light it: marking the card itself would let all its buttons be pressed.
     Ref<GameObject> cardLight;
     Ref<EventSo_SmallCompleted> eventSo_SmallCompleted;
