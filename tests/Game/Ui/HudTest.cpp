@@ -237,24 +237,31 @@ TEST(StoreLinks, OpenInTheStoreOrElseOnItsWebPage) {
     game.options.launch.settings.packageId = "a.b";
     game.options.launch.settings.storeHost = "https://shop.test";
     game.onLaunch = [&] { Provide<LinkOpener>(links); };
+    game.SetSaved("WordGameLevel", 1000);
     game.Run("include launch.inc\ntap SettingsButton\nwait 0.4");
     for (const auto* button : {"RateApp", "OpenAppPage", "Download", "OtherGames", "CheckForUpdate"})
         game.Tap(button);
     links.hasStore = false;
     game.Tap("RateApp");
+    links.hasStore = true;
+    game.Run("expect hidden SettingsWindow/Frame/Body/OfflineNote\ntap SettingsWindow/Frame/Close\nwait 0.4\n"
+             "tap WordGameButton\nwait 0.5\ntap OpenStorePage\nexpect hidden EndPanel/OfflineNote");
 
     const std::vector<std::string> expected{"quoral://check-update?id=a.b", "quoral://comment?id=a.b",
                                             "quoral://details?id=a.b",      "quoral://download/a.b",
                                             "quoral://developer/a.b",       "quoral://check-update?id=a.b",
-                                            "https://shop.test/app/a.b"};
+                                            "https://shop.test/app/a.b",    "quoral://details?id=a.b"};
     EXPECT_EQ(links.opened, expected);
-    game.Run("expect hidden OfflineNote");
 }
 
+// In the settings, and on the word page once its levels have run out.
 TEST(StoreLinks, SayOnScreenThatTheyStayShutWhileOffline) {
     Village game;
+    game.SetSaved("WordGameLevel", 1000);
     game.Run("include launch.inc\ntap SettingsButton\nwait 0.4\nexpect hidden OfflineNote\ntap OtherGames\nwait 0.3\n"
-             "expect visible OfflineNote\nwait 3\nexpect hidden OfflineNote");
+             "expect visible OfflineNote\nwait 3\nexpect hidden OfflineNote\ntap SettingsWindow/Frame/Close\n"
+             "wait 0.4\ntap WordGameButton\nwait 0.5\nexpect hidden EndPanel/OfflineNote\ntap OpenStorePage\nwait 0.3\n"
+             "expect visible EndPanel/OfflineNote\nwait 3\nexpect hidden EndPanel/OfflineNote");
 }
 
 TEST(StoreLinks, OpenTheWebPageOnlyAtAnHttpsAddress) {
