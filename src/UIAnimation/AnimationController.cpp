@@ -1,5 +1,7 @@
 #include "UIAnimation/AnimationController.h"
 
+#include <algorithm>
+
 #include "UIAnimation/UIAnimation.h"
 
 namespace UIAnimation {
@@ -12,6 +14,18 @@ void AnimationController::Play() {
 void AnimationController::Stop() {
     for (const auto& animation : animations)
         animation->Stop();
+}
+
+float AnimationController::Length() const {
+    float longest = 0;
+    for (const auto& animation : animations)
+        longest = std::max(longest, animation->Length());
+    return longest;
+}
+
+void AnimationController::Halt() {
+    for (const auto& animation : animations)
+        animation->Halt();
 }
 
 } // namespace UIAnimation

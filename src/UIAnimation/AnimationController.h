@@ -18,6 +18,9 @@ public:
 
     void Play() override;
     void Stop() override;
+    // The longest of the clones.
+    float Length() const override;
+    void Halt() override;
 
 private:
     Clones animations;

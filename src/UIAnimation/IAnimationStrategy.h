@@ -9,6 +9,10 @@ public:
 
     virtual void Play() = 0;
     virtual void Stop() = 0;
+    // How long the last Play lasts, a round of an endless one.
+    virtual float Length() const = 0;
+    // Ends what Play started where it is, without what Stop does.
+    virtual void Halt() = 0;
 };
 
 } // namespace UIAnimation

@@ -14,6 +14,7 @@ public:
     float Delay = 0;
 
     void Play() override;
+    float Length() const override { return Delay; }
 };
 
 } // namespace UIAnimation

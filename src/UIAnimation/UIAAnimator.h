@@ -18,6 +18,8 @@ public:
 
     void Play() override;
     void Stop() override;
+    // What it sets off takes its own time.
+    float Length() const override { return 0; }
 };
 
 } // namespace UIAnimation

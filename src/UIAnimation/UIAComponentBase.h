@@ -34,10 +34,10 @@ protected:
 
     void PlayAnimation(InteractiveData interaction, std::string_view message);
     void StopAnimation(InteractiveData interaction, std::string_view message);
-
-private:
     // A share of it, since its callbacks may initialise this component again; null when there is none.
     std::shared_ptr<IAnimationStrategy> StrategyFor(InteractiveData interaction) const;
+
+private:
     void LogDebug(std::string_view message) const;
 
     std::map<InteractiveData, std::shared_ptr<IAnimationStrategy>> animationStrategies;

@@ -51,6 +51,12 @@ Tween UIAFillAmount::StepByStep() const {
     return sequence;
 }
 
+float UIAFillAmount::Length() const {
+    if (CurrentMode != AnimationMode::Step)
+        return duration;
+    return Steps > 0 ? duration + static_cast<float>(Steps - 1) * StepPauseTime : 0;
+}
+
 void UIAFillAmount::Stop() {
     UIAImage::Stop();
     KillTweens();

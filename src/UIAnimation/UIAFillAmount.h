@@ -25,6 +25,7 @@ public:
     void Initialize(GameObject& parent) override;
     void Play() override;
     void Stop() override;
+    float Length() const override;
 
 private:
     ::Tween StepByStep() const;

@@ -4,8 +4,10 @@
 
 namespace UIAnimation {
 
-// Animates a panel's opening and closing. It does not switch the panel on or off by itself.
-class UIAPanel : public UIAComponentBase {
+// Animates a panel's opening and closing. It does not switch the panel on by itself; content plays Open as the panel is
+// enabled. Switching its object off plays Close, and the panel stays on screen, letting touches through, until Close
+// has ended, in real time; switched on again before that, it opens anew.
+class UIAPanel : public UIAComponentBase, public ExitMotion {
 public:
     // An Open that comes sooner than this after the last is ignored.
     float InteractiveDelay = 0;
@@ -18,8 +20,15 @@ public:
 
     std::span<const InteractiveData> SupportedInteractions() const override;
 
+    // A Close since the last Open is not played again, only waited for.
+    float PlayExit() override;
+    void EndExit() override;
+
 private:
     Debounce opens;
+    bool closed = false;
+    // In real time, when the last Close ends.
+    double closeEnds = 0;
 };
 
 } // namespace UIAnimation

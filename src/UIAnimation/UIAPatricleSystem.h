@@ -9,6 +9,8 @@ class UIAPatricleSystem : public UIAPatricles {
 public:
     void Play() override;
     void Stop() override;
+    // What it sets off takes its own time.
+    float Length() const override { return 0; }
 };
 
 } // namespace UIAnimation

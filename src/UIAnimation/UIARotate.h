@@ -16,6 +16,8 @@ public:
 
     void Play() override;
     void Stop() override;
+    // A Normal turn comes back as slowly as it went.
+    float Length() const override { return CurrentMode == AnimationMode::Normal ? 2 * duration : duration; }
 
 private:
     void TurnAndReturn();

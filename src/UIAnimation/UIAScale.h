@@ -21,6 +21,7 @@ public:
     void Initialize(GameObject& parent) override;
     void Play() override;
     void Stop() override;
+    float Length() const override { return CurrentMode == AnimationMode::PingPong ? 2 * duration : duration; }
 };
 
 } // namespace UIAnimation

@@ -21,6 +21,8 @@ public:
     void Initialize(GameObject& parent) override;
     void Play() override;
     void Stop() override;
+    // A single swap is done at once.
+    float Length() const override { return IsLoop ? duration : 0; }
 
 private:
     ::Tween Flipbook() const;

@@ -29,6 +29,10 @@ public:
     virtual void Initialize(GameObject& parent);
     virtual void Play();
     virtual void Stop();
+    // How long the last Play lasts, a round of an endless one: its duration unless the kind says otherwise.
+    virtual float Length() const { return duration; }
+    // Ends what Play started where it is, without what Stop does.
+    void Halt() { KillTweens(); }
 
 protected:
     ::Tween EasedIn(const ::Tween& tween) const;

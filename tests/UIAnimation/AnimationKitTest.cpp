@@ -4,6 +4,7 @@
 #include "Engine/Animation/Tween.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/UiRaycast.h"
 #include "Support/Stage.h"
 #include "UIAnimation/UIAButton.h"
 #include "UIAnimation/UIAController.h"
@@ -210,6 +211,70 @@ TEST_F(AnimationKitTest, TheControllerOpensInTurnLoopsAndClosesTogether) {
     Wait(2);
     EXPECT_EQ(Scene::FindAll<UIAPanel>().size(), 0);
     EXPECT_EQ(alpha(*controller->Owner().Child("Second")), 0);
+}
+
+TEST_F(AnimationKitTest, APanelSwitchedOffStaysOnScreenUntilItsCloseEndsAndLetsTouchesThrough) {
+    const auto object = Spawn(R"(
+Closing:
+  Canvas:
+  Image:
+  CanvasGroup:
+  UIAPanel:
+    animationSettings:
+      Open: {self: UIA_FadeIn}
+      Close: {Frame: [UIA_FadeOut, UIA_PopOut]}
+  children:
+    Frame: {anchor: fill, Image: , CanvasGroup: , children: {Button: {size: 200, Image: }}}
+)");
+    Wait(0.1);
+    GameObject& frame = *object->Child("Frame");
+    const auto touched = [&] {
+        return std::ranges::any_of(RaycastUi(Vec2(540, 960)),
+                                   [&](const auto& hit) { return hit->Owner().IsWithin(*object); });
+    };
+    ASSERT_TRUE(touched());
+
+    object->SetActive(false);
+    EXPECT_FALSE(object->IsActive());
+    EXPECT_TRUE(object->IsLeaving());
+    Frames();
+    EXPECT_TRUE(frame.IsActiveInHierarchy());
+    EXPECT_FALSE(touched());
+    Wait(0.14);
+    EXPECT_LT(alpha(frame), 0.5);
+    EXPECT_LT(scale(frame), 0.97);
+    Wait(0.07);
+    EXPECT_FALSE(frame.IsActiveInHierarchy());
+    EXPECT_FALSE(object->IsLeaving());
+
+    // Back before the end: it goes and comes again, and the old leaving does not end the new showing.
+    object->SetActive(true);
+    object->SetActive(false);
+    Wait(0.1);
+    object->SetActive(true);
+    EXPECT_TRUE(object->IsActive());
+    EXPECT_FALSE(object->IsLeaving());
+    const float halted = alpha(frame);
+    Wait(0.3);
+    EXPECT_TRUE(frame.IsActiveInHierarchy());
+    EXPECT_EQ(alpha(frame), halted);
+    EXPECT_TRUE(touched());
+
+    // Without a Close, and below a parent that goes, nothing lingers.
+    object->GetComponent<UIAPanel>()->animationSettings.pop_back();
+    object->GetComponent<UIAPanel>()->Initialize();
+    object->SetActive(false);
+    EXPECT_FALSE(frame.IsActiveInHierarchy());
+}
+
+TEST_F(AnimationKitTest, ACloseThatHidesItsPanelIsPlayedOnce) {
+    const auto controller = Scene::Find<UIAController>();
+    Wait(2);
+    GameObject& first = *controller->Owner().Child("First");
+    controller->CloseAll();
+    Wait(0.22);
+    EXPECT_FALSE(first.IsActiveInHierarchy());
+    EXPECT_EQ(alpha(first), 0);
 }
 
 TEST_F(AnimationKitTest, ALoopingControllerWithoutPanelsEndsAfterOnePass) {

@@ -42,6 +42,11 @@ Task<> DestroyLater(GameObject& object, float seconds) {
     object.Destroy();
 }
 
+Task<> AfterRealSeconds(GameObject& /*owner*/, float seconds, std::function<void()> action) {
+    co_await RealSeconds(seconds);
+    action();
+}
+
 } // namespace
 
 DESCRIBE(GameObject, Object) {
@@ -59,8 +64,36 @@ DESCRIBE(GameObject, Object) {
 }
 
 void GameObject::SetActive(bool isActive) {
-    if (std::exchange(active, isActive) != isActive)
-        FollowSwitches();
+    if (active == isActive)
+        return;
+    if (leaving)
+        FinishLeaving();
+    active = isActive;
+    const float exit = !active && activeInHierarchy ? PlayExits() : 0;
+    if (exit <= 0)
+        return FollowSwitches();
+    leaving = true;
+    AfterRealSeconds(*this, exit, [this, turn = ++leavings] {
+        if (leaving && leavings == turn)
+            FinishLeaving();
+    });
+}
+
+float GameObject::PlayExits() {
+    float longest = 0;
+    // By index, as a motion may add components.
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (auto* exit = dynamic_cast<ExitMotion*>(components[i].get()); exit && components[i]->IsActiveAndEnabled())
+            longest = std::max(longest, exit->PlayExit());
+    return longest;
+}
+
+void GameObject::FinishLeaving() {
+    leaving = false;
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (auto* exit = dynamic_cast<ExitMotion*>(components[i].get()); exit && components[i]->IsActiveAndEnabled())
+            exit->EndExit();
+    FollowSwitches();
 }
 
 void GameObject::FollowSwitches() {
@@ -78,7 +111,7 @@ void GameObject::Notify(const std::vector<Ref<Component>>& switched) {
 }
 
 void GameObject::CollectSwitched(std::vector<Ref<Component>>& switched) {
-    const bool nowActive = active && !dying && parent && parent->activeInHierarchy;
+    const bool nowActive = IsShown() && !dying && parent && parent->activeInHierarchy;
     if (std::exchange(activeInHierarchy, nowActive) == nowActive)
         return;
     whileActive.ExpireRefs();

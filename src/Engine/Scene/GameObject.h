@@ -9,6 +9,19 @@
 
 enum class Search { ActiveOnly, IncludeInactive };
 
+// A component that shows its object going away. Switching the object off asks every one of them that is enabled to
+// play its way out, and the object stays on screen, out of the touch's way, until the longest has ended.
+class ExitMotion {
+public:
+    // Starts it and says how many real seconds it lasts; 0 lets the object go at once.
+    virtual float PlayExit() = 0;
+    // The leaving is over, or cut short because the object is switched on again.
+    virtual void EndExit() = 0;
+
+protected:
+    ~ExitMotion() = default;
+};
+
 // A named place in the scene. It owns its components and its children; everything else holds a Ref.
 class GameObject final : public Object {
 public:
@@ -20,9 +33,15 @@ public:
     std::string layer;
     Transform transform;
 
-    // Its own switch. Switching runs the callbacks of everything below it before returning.
+    // Its own switch. Switching runs the callbacks of everything below it before returning, except that switching off
+    // an object with an ExitMotion keeps it, and everything below it, running and drawn until the motion ends.
+    // Switching it on again before that ends the leaving at once, and it comes back as if it had been off.
     bool IsActive() const { return active; }
     void SetActive(bool isActive);
+    // Switched off, and still on screen for its ExitMotion. Touches pass through it.
+    bool IsLeaving() const { return leaving; }
+    // On, or leaving.
+    bool IsShown() const { return active || leaving; }
     // It is in the running scene, and it and all its ancestors are switched on.
     bool IsActiveInHierarchy() const { return activeInHierarchy; }
 
@@ -108,7 +127,7 @@ public:
         if (test(const_cast<GameObject&>(*this)))
             return true;
         for (const auto& child : children)
-            if ((child->active || search == Search::IncludeInactive) && child->Any(test, search))
+            if ((child->IsShown() || search == Search::IncludeInactive) && child->Any(test, search))
                 return true;
         return false;
     }
@@ -141,6 +160,9 @@ private:
     Rect ParentRect() const;
     // Brings activeInHierarchy up to date from here down, then runs the callbacks that this calls for.
     void FollowSwitches();
+    // How long its exit motions take; they have begun when it returns.
+    float PlayExits();
+    void FinishLeaving();
     void CollectSwitched(std::vector<Ref<Component>>& switched);
     static void Notify(const std::vector<Ref<Component>>& switched);
 
@@ -149,6 +171,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> children;
     Tracked whileActive;
     bool active = true;
+    bool leaving = false;
+    // Which leaving a timer belongs to: one that was cut short must not end the next.
+    unsigned leavings = 0;
     bool activeInHierarchy = false;
     bool isWorldRoot = false;
     bool keptAcrossScenes = false;

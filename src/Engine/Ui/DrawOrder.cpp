@@ -82,6 +82,7 @@ void DrawOrder::Visit(GameObject& object, Context context) {
         const int order = ComponentWith<SortingGroup>(IsSortingGroup, object).sortingOrder;
         context.group = AddGroup(context.group, false, order, context.toWorld.origin.y);
     }
+    context.blocksRaycasts &= !object.IsLeaving();
     if (roles & IsCanvasGroup) {
         const auto& group = ComponentWith<CanvasGroup>(IsCanvasGroup, object);
         context.alpha *= Clamp01(group.alpha);
@@ -100,7 +101,7 @@ void DrawOrder::Visit(GameObject& object, Context context) {
     if (roles & IsMask && roles & IsGraphic)
         ++context.maskDepth;
     for (const auto& child : object.Children())
-        if (child->IsActive())
+        if (child->IsShown())
             Visit(*child, context);
 
     for (std::size_t i = ownBegin; i < ownEnd; ++i) {

@@ -33,7 +33,7 @@ std::optional<Vec2> ArrangeChildren(GameObject& object) {
     if (auto* group = Enabled<LayoutGroup>(object))
         return group->Arrange();
     for (const auto& child : object.Children())
-        if (child->IsActive())
+        if (child->IsShown())
             RebuildLayout(*child);
     return std::nullopt;
 }

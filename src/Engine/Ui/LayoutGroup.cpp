@@ -39,7 +39,7 @@ void Resize(GameObject& object, int axis, float length) {
 Vec2 LayoutGroup::Arrange() {
     members.clear();
     for (const auto& child : Owner().Children()) {
-        if (!child->IsActive() || child->IsDoomed())
+        if (!child->IsShown() || child->IsDoomed())
             continue;
         if (const auto* element = child->Peek<LayoutElement>(); element && element->ignoreLayout)
             RebuildLayout(*child);
