@@ -14,6 +14,8 @@ constexpr int finger = 0;
 constexpr float pinchPerWheelNotch = 90;
 
 void HandleWindowEvent(const SDL_WindowEvent& event, const Window& window, Runtime& runtime) {
+    if (event.event == SDL_WINDOWEVENT_LEAVE)
+        Service<InputQueue>().StopPointing();
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST)
         runtime.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
     runtime.SetPaused(window.IsMinimized());
@@ -39,6 +41,8 @@ void Handle(const SDL_Event& event, const Window& window, Runtime& runtime) {
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK)
             input.Move(finger, window.ToScreen({event.motion.x, event.motion.y}));
+        else
+            input.Point(window.ToScreen({event.motion.x, event.motion.y}));
         break;
     case SDL_MOUSEWHEEL:
         input.Pinch(window.ToScreen({event.wheel.mouseX, event.wheel.mouseY}),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -29,6 +30,9 @@ std::span<const Touch> Touches();
 const Touch& PrimaryTouch();
 // On a desktop the left button is a finger instead, and this is never pressed.
 const Touch& Mouse();
+
+// Where a desktop's mouse rests over the window with no button down: it only hovers. Never on a touchscreen.
+std::optional<Vec2> Cursor();
 
 // What was typed since the last frame; a backspace is '\b' and the enter key '\n'.
 std::string_view TypedText();

@@ -33,6 +33,7 @@ void InputQueue::Pinch(Vec2 center, float spread) {
 void InputQueue::BeginFrame() {
     typed.swap(typing);
     typing.clear();
+    cursor = pointing;
 
     std::erase_if(touches, [](const Touch& touch) { return !touch.held; });
     std::ranges::for_each(touches, Age);
@@ -114,6 +115,10 @@ const Touch& PrimaryTouch() {
 
 const Touch& Mouse() {
     return Service<InputQueue>().mouse;
+}
+
+std::optional<Vec2> Cursor() {
+    return Service<InputQueue>().cursor;
 }
 
 std::string_view TypedText() {

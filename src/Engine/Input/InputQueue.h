@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ public:
     void Press(int id, Vec2 position) { reports.push_back({Report::Press, id, position}); }
     void Move(int id, Vec2 position) { reports.push_back({Report::Move, id, position}); }
     void Release(int id, Vec2 position) { reports.push_back({Report::Release, id, position}); }
+    // A mouse that moves over the window with no button down, and one that leaves it.
+    void Point(Vec2 position) { pointing = position; }
+    void StopPointing() { pointing.reset(); }
     // Ends every touch without a release, so that nothing is tapped.
     void CancelAll();
 
@@ -27,6 +31,7 @@ public:
     std::vector<Touch> touches;
     Touch primary;
     Touch mouse{.id = Touch::MouseId};
+    std::optional<Vec2> cursor;
     std::string typed;
 
 private:
@@ -42,6 +47,7 @@ private:
     Touch* Find(int id);
 
     std::vector<Report> reports;
+    std::optional<Vec2> pointing;
     std::string typing;
     Vec2 pinchCenter{};
     float pinchLeft = 0;

@@ -42,10 +42,21 @@ std::vector<Ref<Collider>> CollidersAt(Vec2 screenPoint) {
 
 void PointerDispatcher::Dispatch() {
     std::erase_if(pointers, [](const auto& pointer) { return pointer.second.ended; });
+    FollowCursor();
     for (const Touch& touch : Input::Touches())
         Follow(touch);
     if (Input::Mouse().phase != TouchPhase::None)
         Follow(Input::Mouse());
+}
+
+void PointerDispatcher::FollowCursor() {
+    const std::optional<Vec2> position = Input::Touches().empty() ? Input::Cursor() : std::nullopt;
+    if (!position && cursor.hovered.empty())
+        return;
+    const std::vector<Ref<GameObject>> hits =
+        position ? Pointer::RaycastAll(*position) : std::vector<Ref<GameObject>>();
+    cursor.event.position = position.value_or(cursor.event.position);
+    Hover(cursor, hits.empty() ? nullptr : hits.front());
 }
 
 bool PointerDispatcher::IsOverUi(int id) const {

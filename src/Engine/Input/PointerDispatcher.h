@@ -27,10 +27,13 @@ private:
     };
 
     void Follow(const Touch& touch);
+    // Hovers only, and not while a finger is down.
+    void FollowCursor();
     static void Hover(State& state, const Ref<GameObject>& hit);
     static void Press(State& state, const Ref<GameObject>& hit);
     static void Drag(State& state);
     static void Release(State& state, const Ref<GameObject>& hit);
 
     std::map<int, State> pointers;
+    State cursor;
 };

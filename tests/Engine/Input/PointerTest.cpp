@@ -78,6 +78,19 @@ TEST_F(Pointers, AGraphicIsDraggedOntoACollider) {
     EXPECT_EQ(Physics::OverlapPointAll({3.8, 0.8}).size(), 1U);
 }
 
+TEST_F(Pointers, ARestingMouseHoversAndGivesWayToAPress) {
+    input.Point(plot);
+    EXPECT_EQ(Heard(1), "Plot.enter ");
+    input.Point(seed);
+    EXPECT_EQ(Heard(1), "Plot.exit Seed.enter ");
+    input.Press(0, seed);
+    input.Release(0, seed);
+    EXPECT_EQ(Heard(2), "Seed.exit Seed.enter Seed.down Seed.up Seed.click Seed.exit ");
+    EXPECT_EQ(Heard(1), "Seed.enter ");
+    input.StopPointing();
+    EXPECT_EQ(Heard(2), "Seed.exit ");
+}
+
 TEST_F(Pointers, NeitherAPauseNorTheWheelClicks) {
     input.Press(0, seed);
     Heard(1);
