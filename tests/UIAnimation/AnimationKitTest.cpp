@@ -213,7 +213,7 @@ TEST_F(AnimationKitTest, TheControllerOpensInTurnLoopsAndClosesTogether) {
     EXPECT_EQ(alpha(*controller->Owner().Child("Second")), 0);
 }
 
-TEST_F(AnimationKitTest, APanelSwitchedOffStaysOnScreenUntilItsCloseEndsAndLetsTouchesThrough) {
+TEST_F(AnimationKitTest, APanelSwitchedOffStaysOnScreenWithWhatHoldsItUntilItsCloseEndsAndLetsTouchesThrough) {
     const auto object = Spawn(R"(
 Closing:
   Canvas:
@@ -260,7 +260,18 @@ Closing:
     EXPECT_EQ(alpha(frame), halted);
     EXPECT_TRUE(touched());
 
-    // Without a Close, and below a parent that goes, nothing lingers.
+    // What holds a panel waits for it, and what is switched off within it goes with it.
+    const auto holder = Spawn("Holder: {children: {Panel: {extends: Closing}}}");
+    GameObject& inner = *holder->Child("Panel/Frame");
+    Wait(0.1);
+    holder->SetActive(false);
+    inner.SetActive(false);
+    Wait(0.15);
+    EXPECT_TRUE(inner.IsActiveInHierarchy());
+    Wait(0.07);
+    EXPECT_FALSE(inner.IsActiveInHierarchy());
+
+    // Without a Close nothing lingers.
     object->GetComponent<UIAPanel>()->animationSettings.pop_back();
     object->GetComponent<UIAPanel>()->Initialize();
     object->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Describe.h"
 #include "Engine/Core/Task.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Scene/World.h"
 
 namespace {
@@ -69,30 +70,48 @@ void GameObject::SetActive(bool isActive) {
     if (leaving)
         FinishLeaving();
     active = isActive;
-    const float exit = !active && activeInHierarchy ? PlayExits() : 0;
-    if (exit <= 0)
+    const float hold = active || !activeInHierarchy ? 0 : std::max(PlayExits(), parent ? parent->LeavingLeft() : 0);
+    if (hold <= 0)
         return FollowSwitches();
     leaving = true;
-    AfterRealSeconds(*this, exit, [this, turn = ++leavings] {
+    leavesAt = Time::RealElapsed() + hold;
+    AfterRealSeconds(*this, hold, [this, turn = ++leavings] {
         if (leaving && leavings == turn)
             FinishLeaving();
     });
 }
 
-float GameObject::PlayExits() {
+std::vector<Ref<Component>> GameObject::ExitMotions() const {
+    std::vector<Ref<Component>> motions;
+    ForEach([&](const GameObject& object) {
+        for (const auto& component : object.components)
+            if (dynamic_cast<ExitMotion*>(component.get()) && component->IsActiveAndEnabled())
+                motions.emplace_back(component.get());
+    });
+    return motions;
+}
+
+// Collected first, as a motion may change the hierarchy.
+float GameObject::PlayExits() const {
     float longest = 0;
-    // By index, as a motion may add components.
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (auto* exit = dynamic_cast<ExitMotion*>(components[i].get()); exit && components[i]->IsActiveAndEnabled())
-            longest = std::max(longest, exit->PlayExit());
+    for (const Ref<Component>& motion : ExitMotions())
+        if (motion)
+            longest = std::max(longest, dynamic_cast<ExitMotion&>(*motion).PlayExit());
     return longest;
+}
+
+float GameObject::LeavingLeft() const {
+    for (const GameObject* object = this; object; object = object->parent)
+        if (object->leaving)
+            return static_cast<float>(object->leavesAt - Time::RealElapsed());
+    return 0;
 }
 
 void GameObject::FinishLeaving() {
     leaving = false;
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (auto* exit = dynamic_cast<ExitMotion*>(components[i].get()); exit && components[i]->IsActiveAndEnabled())
-            exit->EndExit();
+    for (const Ref<Component>& motion : ExitMotions())
+        if (motion)
+            dynamic_cast<ExitMotion&>(*motion).EndExit();
     FollowSwitches();
 }
 

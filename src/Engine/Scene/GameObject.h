@@ -9,8 +9,8 @@
 
 enum class Search { ActiveOnly, IncludeInactive };
 
-// A component that shows its object going away. Switching the object off asks every one of them that is enabled to
-// play its way out, and the object stays on screen, out of the touch's way, until the longest has ended.
+// A component that shows its object going away. Switching an object off plays every one at and below it that is
+// enabled, and the object stays on screen, out of the touch's way, until the longest has ended.
 class ExitMotion {
 public:
     // Starts it and says how many real seconds it lasts; 0 lets the object go at once.
@@ -33,12 +33,13 @@ public:
     std::string layer;
     Transform transform;
 
-    // Its own switch. Switching runs the callbacks of everything below it before returning, except that switching off
-    // an object with an ExitMotion keeps it, and everything below it, running and drawn until the motion ends.
-    // Switching it on again before that ends the leaving at once, and it comes back as if it had been off.
+    // Its own switch. Switching runs the callbacks of everything below it before returning, except that an object
+    // switched off while an ExitMotion at or below it plays, or while an object above it is leaving, stays running and
+    // drawn until that ends. Switching it on again before then ends the leaving at once, and it comes back as if it had
+    // been off.
     bool IsActive() const { return active; }
     void SetActive(bool isActive);
-    // Switched off, and still on screen for its ExitMotion. Touches pass through it.
+    // Switched off, and still on screen until its exit motions end. Touches pass through it.
     bool IsLeaving() const { return leaving; }
     // On, or leaving.
     bool IsShown() const { return active || leaving; }
@@ -160,8 +161,11 @@ private:
     Rect ParentRect() const;
     // Brings activeInHierarchy up to date from here down, then runs the callbacks that this calls for.
     void FollowSwitches();
-    // How long its exit motions take; they have begun when it returns.
-    float PlayExits();
+    std::vector<Ref<Component>> ExitMotions() const;
+    // How long they take; they have begun when it returns.
+    float PlayExits() const;
+    // Real seconds until the nearest leaving object at or above it goes.
+    float LeavingLeft() const;
     void FinishLeaving();
     void CollectSwitched(std::vector<Ref<Component>>& switched);
     static void Notify(const std::vector<Ref<Component>>& switched);
@@ -174,6 +178,7 @@ private:
     bool leaving = false;
     // Which leaving a timer belongs to: one that was cut short must not end the next.
     unsigned leavings = 0;
+    double leavesAt = 0;
     bool activeInHierarchy = false;
     bool isWorldRoot = false;
     bool keptAcrossScenes = false;
