@@ -178,7 +178,8 @@ protected:
         Shared<SoCommand_BaseSelected>()->Base_ResourceMaker =
             Scene::FindNamed(generator)->GetComponent<Base_ResourceMaker>();
         Scene::FindNamed("Interface")->Child("CollectPanel")->SetActive(true);
-        game.Frames(2);
+        // Until it has slid up.
+        game.Wait(0.4);
     }
 };
 

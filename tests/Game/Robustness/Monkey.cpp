@@ -20,12 +20,12 @@ namespace {
 constexpr int secondFinger = 1;
 constexpr std::size_t movesToRemember = 25;
 
-// The dock leaves only to make room for a panel.
+// The dock leaves only to make room for a panel, and comes back once the panel has gone.
 bool IsDockLost() {
     const SoCommand_UiPanels& ui = *Shared<SoCommand_UiPanels>();
     const std::array panels{ui.UpgradePanel, ui.UpgradeMosquePanel, ui.ShowCosItemPanel, ui.ResourceMakerPanel};
     return ui.DockMenu && ui.DockMenu->GetComponent<Animator>()->CurrentState() == "Close" &&
-           std::ranges::none_of(panels, [](const auto& panel) { return panel->IsActive(); });
+           std::ranges::none_of(panels, [](const auto& panel) { return panel->IsShown(); });
 }
 
 // The store keeps a negative amount that a damaged save gives it; play must never make one.

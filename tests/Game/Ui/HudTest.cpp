@@ -107,7 +107,7 @@ TEST(Shell, TheShortcutHidesWhatBelongedToTheBase) {
     Village game;
     game.Run("include start.inc\nreach Home1_1\ntap Home1_1\nwait 1.2\nexpect visible OpenUpgrade");
     Scene::Find<Canvas_UiPanelsIntializer>()->baseSelected();
-    game.Run("expect hidden OpenUpgrade\nexpect hidden OpenDecorations");
+    game.Run("wait 0.3\nexpect hidden OpenUpgrade\nexpect hidden OpenDecorations");
 }
 
 TEST(Shell, OnlyAWiderScreenIsMatchedByHeight) {
