@@ -311,4 +311,15 @@ TEST(CostCard, TakesItsWidthAndItsLookAtOnce) {
     EXPECT_EQ(card->GetComponent<Image>()->sprite, Sprite::Find("ui/Card"));
 }
 
+TEST(Kit, AButtonGivesWayFromTheScaleItRestsAtAndThePanelGoesOnceItHasShrunk) {
+    Village game;
+    game.Run("include settled.inc\nset Wheat 5\ninclude start.inc\ntap InventoryButton\nwait 0.8\ntap "
+             "InventoryBox\nwait 0.8");
+    const auto button = Scene::FindNamed("CloseSaleButton");
+    const float rest = button->WorldScale().x;
+    game.Run("press CloseSaleButton\nwait 0.2");
+    EXPECT_NEAR(button->WorldScale().x, rest * 0.92f, 0.01);
+    game.Run("release\nwait 0.1\nexpect visible SellPanel\nwait 0.2\nexpect hidden SellPanel");
+}
+
 } // namespace
