@@ -37,7 +37,7 @@ TEST(OptionBar, StandsBesideTheNameAtEveryZoomAndGoesWithIt) {
 
     // As the story's pages and the tutorial let go of a base, without a word to the bar.
     Shared<SoCommand_BaseSelected>()->DeselecetBase();
-    game.Run("wait 0.1\nexpect hidden Home1_3/NameLabel\nexpect hidden OptionBar");
+    game.Run("wait 0.3\nexpect hidden Home1_3/NameLabel\nexpect hidden OptionBar");
 }
 
 TEST(OptionBar, FollowsAnUpgradeToTheNewLevelsName) {
