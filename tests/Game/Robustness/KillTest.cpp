@@ -14,6 +14,7 @@
 #include "Playable.h"
 #include "Saves.h"
 #include "Support/LogLines.h"
+#include "Support/MemoryDisk.h"
 #include "playtest/TemporaryFolder.h"
 
 namespace {
@@ -36,17 +37,13 @@ struct Testimony {
     std::atomic<std::int64_t> frames, clockTicks;
 };
 
-class WitnessedSave : public PreferenceStore {
+class WitnessedSave : public MemoryDisk {
 public:
-    WitnessedSave(const fs::path& folder, Testimony& testimony) : file(folder), testimony(testimony) {}
+    WitnessedSave(const fs::path& folder, Testimony& testimony)
+        : MemoryDisk(SaveFile(folder).Read()), file(folder), testimony(testimony) {}
 
-    PreferenceValues Read() override { return values; }
     void Write(const PreferenceChanges& changes) override {
-        for (const auto& [key, change] : changes)
-            if (change)
-                values[key] = *change;
-            else
-                values.erase(key);
+        MemoryDisk::Write(changes);
         testimony.begun = Fingerprint(values);
         testimony.isFlushingManyKeys = changes.size() > 1;
         file.Write(changes);
@@ -57,7 +54,6 @@ public:
 private:
     SaveFile file;
     Testimony& testimony;
-    PreferenceValues values = file.Read();
 };
 
 class Kills : public testing::TestWithParam<Progress> {
