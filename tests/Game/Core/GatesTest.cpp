@@ -106,6 +106,8 @@ TEST_F(InternetGateTest, AFailedRetryKeepsThePanelAndTheOtherButtonQuits) {
     server.Become(NotFound);
     StartWaiting();
     ASSERT_TRUE(ShowsPanel());
+    play.Tap("CloseGame");
+    EXPECT_FALSE(Service<Application>().IsQuitting()) << "a tap as the panel arrives must not end the game";
 
     const Task<> retry = gate->OnTryAgainClickedPublic();
     gate->OnTryAgainClickedPublic();
@@ -113,6 +115,7 @@ TEST_F(InternetGateTest, AFailedRetryKeepsThePanelAndTheOtherButtonQuits) {
     EXPECT_EQ(server.Requests().size(), 2u) << "a press during a check must not start another";
     EXPECT_TRUE(waiting.IsRunning());
 
+    play.Wait(1.5);
     play.Tap("CloseGame");
     EXPECT_TRUE(!play.IsRunning() || Service<Application>().IsQuitting());
 }
