@@ -1,6 +1,7 @@
 #include "Platform/Gl/GlDevice.h"
 
 #include <cstddef>
+#include <tuple>
 
 #include <malloc.h>
 
@@ -114,6 +115,9 @@ GlDevice::GlDevice() : plain(plainSource, false), plainCutOut(plainSource, true)
 GlDevice::~GlDevice() {
     for (const TextureCopy& copy : textures)
         glDeleteTextures(1, &copy.id);
+    glDeleteFramebuffers(1, &stencilTarget.framebuffer);
+    glDeleteRenderbuffers(1, &stencilTarget.color);
+    glDeleteRenderbuffers(1, &stencilTarget.stencil);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
@@ -128,9 +132,10 @@ void GlDevice::Draw(const DrawList& frame) {
             copy.lastFrame = frameNumber;
 
     screen = frame.GetScreen();
+    const bool offscreen = UseStencilTarget(frame);
     const glm::ivec2 corner = screen.viewport.min, size = screen.viewport.Size();
     glViewport(corner.x, corner.y, size.x, size.y);
-    Clear(frame);
+    Clear(frame, offscreen);
 
     Upload(GL_ARRAY_BUFFER, frame.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, frame.Indices());
@@ -143,6 +148,8 @@ void GlDevice::Draw(const DrawList& frame) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
+    if (offscreen)
+        CopyToWindow();
 }
 
 Picture GlDevice::ReadPixels() {
@@ -177,14 +184,54 @@ void GlDevice::MakeRoomFor(const Texture& texture) {
     }
 }
 
-void GlDevice::Clear(const DrawList& frame) const {
-    UseStencil({});
-    Scissor(std::nullopt);
+bool GlDevice::UseStencilTarget(const DrawList& frame) {
     const auto usesStencil = [](const DrawList::Batch& batch) {
         return batch.state.material.GetStencil() != Stencil{};
     };
-    if (std::ranges::any_of(frame.Batches(), usesStencil))
-        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool needed = std::ranges::any_of(frame.Batches(), usesStencil);
+    const glm::ivec2 size = screen.viewport.max;
+    if (needed && stencilTarget.size != size) {
+        if (!stencilTarget.framebuffer) {
+            glGenFramebuffers(1, &stencilTarget.framebuffer);
+            glGenRenderbuffers(1, &stencilTarget.color);
+            glGenRenderbuffers(1, &stencilTarget.stencil);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, stencilTarget.framebuffer);
+        for (const auto& [buffer, format, attachment] :
+             {std::tuple{stencilTarget.color, GL_RGBA8, GL_COLOR_ATTACHMENT0},
+              {stencilTarget.stencil, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT}}) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        }
+        stencilTarget.size = size;
+        stencilTarget.works = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (!stencilTarget.works)
+            Log::Error("This driver cannot draw with a stencil, so masks are drawn as if they were not there");
+    }
+    const bool offscreen = needed && stencilTarget.works;
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? stencilTarget.framebuffer : 0);
+    return offscreen;
+}
+
+void GlDevice::CopyToWindow() const {
+    UseStencil({});
+    Scissor(std::nullopt);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (screen.viewport.min.x > 0) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const glm::ivec2 from = screen.viewport.min, to = screen.viewport.max;
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlDevice::Clear(const DrawList& frame, bool withStencil) const {
+    UseStencil({});
+    Scissor(std::nullopt);
+    if (withStencil)
+        glClear(GL_STENCIL_BUFFER_BIT);
 
     if (screen.viewport.min.x > 0) {
         glClearColor(0, 0, 0, 1);
