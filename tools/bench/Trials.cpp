@@ -183,7 +183,7 @@ Figures Tour(const std::filesystem::path& dataDir, double bareLoopMemory) {
         Samples open;
         stop.open(play);
         meter.Record(open, [&] { play.Wait(2); });
-        const std::string panel = "Inventory with four times the goods";
+        const std::string panel = "Inventory, 4 times the goods";
         figures.push_back({panel + ": median", "ms", Percentile(open.whole, 50), Percentile(inventory.whole, 50), 1.5});
         figures.push_back(
             {panel + ": without drawing", "ms", Percentile(open.undrawn, 50), Percentile(inventory.undrawn, 50), 1.5});

@@ -86,7 +86,7 @@ public:
     template <class T>
     T* Peek() const {
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get()))
+            if (auto* match = component->template As<T>())
                 return match;
         return nullptr;
     }
@@ -115,7 +115,7 @@ public:
         ForEach(
             [&](const GameObject& object) {
                 for (const auto& component : object.components)
-                    if (auto* match = dynamic_cast<T*>(component.get()))
+                    if (auto* match = component->template As<T>())
                         matches.emplace_back(match);
             },
             search);
