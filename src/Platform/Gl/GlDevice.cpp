@@ -117,7 +117,7 @@ GlDevice::GlDevice() : plain(plainSource, false), plainCutOut(plainSource, true)
 }
 
 GlDevice::~GlDevice() {
-    for (const TextureCopy& copy : textures)
+    for (const auto& [original, copy] : textures)
         glDeleteTextures(1, &copy.id);
     glDeleteFramebuffers(1, &stencilTarget.framebuffer);
     glDeleteRenderbuffers(1, &stencilTarget.color);
@@ -130,10 +130,7 @@ GlDevice::~GlDevice() {
 void GlDevice::Draw(const DrawList& frame) {
     ForgetTheDestroyed();
     ++frameNumber;
-    for (TextureCopy& copy : textures)
-        if (std::ranges::any_of(frame.Batches(),
-                                [&](const auto& batch) { return copy.original == batch.state.texture; }))
-            copy.lastFrame = frameNumber;
+    MarkDrawn(frame);
 
     screen = frame.GetScreen();
     const bool offscreen = UseStencilTarget(frame);
@@ -168,23 +165,38 @@ Picture GlDevice::ReadPixels() {
 
 void GlDevice::ForgetTheDestroyed() {
     std::erase_if(variants, [](const ShaderVariant& variant) { return !variant.shader; });
-    std::erase_if(textures, [](const TextureCopy& copy) {
-        if (!copy.original)
-            glDeleteTextures(1, &copy.id);
-        return !copy.original;
+    std::erase_if(textures, [](const auto& entry) {
+        if (!entry.second.original)
+            glDeleteTextures(1, &entry.second.id);
+        return !entry.second.original;
     });
+}
+
+// So that making room for one of the frame's textures drops none of the others.
+void GlDevice::MarkDrawn(const DrawList& frame) {
+    for (const DrawList::Batch& batch : frame.Batches())
+        if (const auto copy = textures.find(batch.state.texture); copy != textures.end())
+            copy->second.lastFrame = frameNumber;
 }
 
 // Drops the copies that have gone undrawn the longest, but none that this frame draws.
 void GlDevice::MakeRoomFor(const Texture& texture) {
     std::size_t bytes = texture.ByteCount();
-    for (const TextureCopy& copy : textures)
+    for (const auto& [original, copy] : textures)
         bytes += copy.original->ByteCount();
-    std::ranges::sort(textures, std::greater(), &TextureCopy::lastFrame);
-    while (bytes > textureBudget && !textures.empty() && textures.back().lastFrame < frameNumber) {
-        bytes -= textures.back().original->ByteCount();
-        glDeleteTextures(1, &textures.back().id);
-        textures.pop_back();
+    if (bytes <= textureBudget)
+        return;
+    std::vector<decltype(textures)::iterator> oldestFirst;
+    for (auto copy = textures.begin(); copy != textures.end(); ++copy)
+        if (copy->second.lastFrame < frameNumber)
+            oldestFirst.push_back(copy);
+    std::ranges::sort(oldestFirst, {}, [](const auto& copy) { return copy->second.lastFrame; });
+    for (const auto& copy : oldestFirst) {
+        if (bytes <= textureBudget)
+            break;
+        bytes -= copy->second.original->ByteCount();
+        glDeleteTextures(1, &copy->second.id);
+        textures.erase(copy);
     }
 }
 
@@ -296,11 +308,9 @@ const GlProgram* GlDevice::ProgramFor(const Material& material) {
 
 void GlDevice::Bind(Texture& texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    const auto copy =
-        std::ranges::find_if(textures, [&](const TextureCopy& each) { return each.original == &texture; });
-    if (copy != textures.end()) {
-        copy->lastFrame = frameNumber;
-        glBindTexture(GL_TEXTURE_2D, copy->id);
+    if (const auto copy = textures.find(&texture); copy != textures.end()) {
+        copy->second.lastFrame = frameNumber;
+        glBindTexture(GL_TEXTURE_2D, copy->second.id);
         texture.TakeChangedRows(RowUploader(texture));
         return;
     }
@@ -310,7 +320,7 @@ void GlDevice::Bind(Texture& texture, int unit) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    textures.push_back({&texture, id, frameNumber});
+    textures.emplace(&texture, TextureCopy{&texture, id, frameNumber});
     try {
         FillBoundTexture(texture);
     } catch (const std::runtime_error& error) {

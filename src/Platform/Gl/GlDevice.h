@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Render/DrawList.h"
@@ -47,6 +48,7 @@ private:
     };
 
     void ForgetTheDestroyed();
+    void MarkDrawn(const DrawList& frame);
     void MakeRoomFor(const Texture& texture);
     // False when the frame is drawn straight into the window: it needs no stencil, or the driver cannot give one.
     bool UseStencilTarget(const DrawList& frame);
@@ -62,7 +64,8 @@ private:
     GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     GlProgram plain, plainCutOut;
     StencilTarget stencilTarget;
-    std::vector<TextureCopy> textures;
+    // By their originals. The copies of destroyed ones go at the start of each frame, before any is looked up.
+    std::unordered_map<const Texture*, TextureCopy> textures;
     std::vector<ShaderVariant> variants;
     std::vector<int> wantedConstants;
 };
