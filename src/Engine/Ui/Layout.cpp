@@ -71,6 +71,10 @@ void RebuildLayout(GameObject& object) {
     }
 }
 
+bool FitsItsContent(const GameObject& object) {
+    return Enabled<ContentSizeFitter>(object) != nullptr;
+}
+
 void RebuildAllLayouts() {
     for (const auto& controller : Service<EnabledControllers>())
         if (StartsPass(*controller))

@@ -1,6 +1,8 @@
 #include "Engine/Ui/LayoutGroup.h"
 
 #include "Engine/Assets/Describe.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/RectMask.h"
 
 DESCRIBE(LayoutGroup, Component) {
     FIELDS(padding, spacing, align, rightToLeft);
@@ -27,6 +29,21 @@ void Place(GameObject& object, const Rect& place) {
     object.SetLocalPosition(place.PointAt(object.transform.pivot));
 }
 
+// Where the masks from the object up to its canvas let anything be seen, in the world. The draw order clips with
+// these, and perhaps with more above the canvas.
+std::optional<Rect> SeenArea(const GameObject& object) {
+    std::optional<Rect> seen;
+    for (const GameObject* above = &object; above; above = above->Parent().Get()) {
+        if (const auto* mask = above->Peek<RectMask>(); mask && mask->IsActiveAndEnabled()) {
+            const Rect box = above->LocalToWorld().Bounds(above->LocalRect());
+            seen = seen ? seen->Intersection(box) : box;
+        }
+        if (above->Peek<Canvas>())
+            break;
+    }
+    return seen;
+}
+
 } // namespace
 
 void Resize(GameObject& object, int axis, float length) {
@@ -41,15 +58,33 @@ Vec2 LayoutGroup::Arrange() {
     for (const auto& child : Owner().Children()) {
         if (!child->IsShown() || child->IsDoomed())
             continue;
-        if (const auto* element = child->Peek<LayoutElement>(); element && element->ignoreLayout)
+        if (const auto* element = child->Peek<LayoutElement>(); element && element->ignoreLayout) {
+            child->SetOutOfView(false);
             RebuildLayout(*child);
-        else
+        } else {
             members.push_back(child.get());
+        }
     }
+    ownRect = Owner().LocalRect();
+    seen = SeenArea(Owner());
+    if (seen)
+        toWorld = Owner().LocalToWorld();
     const Vec2 before(padding[0], padding[3]);
     const Vec2 after(padding[2], padding[1]);
     const Rect whole = Owner().LocalRect();
     return ArrangeIn({whole.min + before, whole.max - after}) + before + after;
+}
+
+void LayoutGroup::LayOutPlaced(GameObject& member) const {
+    bool outOfView = false;
+    if (seen) {
+        const Rect area = (toWorld * member.transform.ToParent(ownRect)).Bounds(member.LocalRect());
+        // An object without an area may stand for what it holds.
+        outOfView = area.Size().x > 0 && area.Size().y > 0 && !area.Overlaps(*seen);
+    }
+    member.SetOutOfView(outOfView);
+    if (!outOfView && !FitsItsContent(member))
+        RebuildLayout(member);
 }
 
 Rect LayoutGroup::Aligned(const Rect& room, Vec2 size) const {
@@ -63,8 +98,10 @@ Vec2 LinearLayout::SizeMembers(const Rect& room) {
     const int across = 1 - axis;
     Vec2 total{};
     total[axis] = spacing[axis] * static_cast<float>(std::max<std::size_t>(members.size(), 1) - 1);
+    // The size of one that does not fit its content does not hang on what it holds.
     const auto measure = [&](GameObject& member) {
-        RebuildLayout(member);
+        if (FitsItsContent(member))
+            RebuildLayout(member);
         const Vec2 size = member.LocalRect().Size();
         total[axis] += size[axis];
         total[across] = std::max(total[across], size[across]);
@@ -106,6 +143,7 @@ Vec2 LinearLayout::ArrangeIn(const Rect& room) {
         Vec2 corner = Aligned(room, size).min;
         corner[axis] = backwards ? edge - size[axis] : edge;
         Place(*member, {corner, corner + size});
+        LayOutPlaced(*member);
         edge += (size[axis] + spacing[axis]) * (backwards ? -1.0f : 1.0f);
     }
     return total;
@@ -124,8 +162,10 @@ Vec2 GridLayout::ArrangeIn(const Rect& room) {
         const Vec2 corner = Vec2(grid.min.x, grid.max.y - cellSize.y) + step * Vec2(column, -(i / perRow));
         for (const int side : {0, 1})
             Resize(*members[i], side, cellSize[side]);
-        RebuildLayout(*members[i]);
+        if (FitsItsContent(*members[i]))
+            RebuildLayout(*members[i]);
         Place(*members[i], {corner, corner + cellSize});
+        LayOutPlaced(*members[i]);
     }
     return total;
 }

@@ -5,7 +5,10 @@
 enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 BOOST_DESCRIBE_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
 
-// Places its object's active children, in order.
+// Places its object's active children, in order. Below a RectMask, a child that lands wholly outside the masks above is
+// sized and placed but not laid out inside, and is neither drawn nor touched (GameObject::IsOutOfView), so that a long
+// list costs what its rows in view cost. Such a child must draw nothing outside its own rectangle; what it holds is
+// laid out in the frame in which it comes into view, before it is drawn.
 class LayoutGroup : public LayoutController {
 public:
     // Left, top, right, bottom.
@@ -23,9 +26,18 @@ protected:
     virtual Vec2 ArrangeIn(const Rect& room) = 0;
     // Where something of that size lies in the room by the alignment.
     Rect Aligned(const Rect& room, Vec2 size) const;
+    // Lays out what a member holds, once it has been sized and placed, unless it is out of view. One that fits its
+    // content has been laid out already, to be measured.
+    void LayOutPlaced(GameObject& member) const;
 
     // Kept between frames only for its memory.
     std::vector<GameObject*> members;
+
+private:
+    // In the world; empty when no mask is above.
+    std::optional<Rect> seen;
+    Affine toWorld;
+    Rect ownRect;
 };
 
 class LinearLayout : public LayoutGroup {
