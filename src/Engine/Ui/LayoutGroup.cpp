@@ -25,10 +25,6 @@ float FlexibleShare(const GameObject& object) {
     return element ? element->flexible : 0;
 }
 
-void Place(GameObject& object, const Rect& place) {
-    object.SetLocalPosition(place.PointAt(object.transform.pivot));
-}
-
 // Where the masks from the object up to its canvas let anything be seen, in the world. The draw order clips with
 // these, and perhaps with more above the canvas.
 std::optional<Rect> SeenArea(const GameObject& object) {
@@ -75,15 +71,17 @@ Vec2 LayoutGroup::Arrange() {
     return ArrangeIn({whole.min + before, whole.max - after}) + before + after;
 }
 
-void LayoutGroup::LayOutPlaced(GameObject& member) const {
+void LayoutGroup::Place(GameObject& member, const Rect& place, bool isLaidOut) const {
+    Transform& transform = member.transform;
+    transform.position = place.PointAt(transform.pivot) - transform.AnchorIn(ownRect);
     bool outOfView = false;
     if (seen) {
-        const Rect area = (toWorld * member.transform.ToParent(ownRect)).Bounds(member.LocalRect());
+        const Rect area = (toWorld * transform.ToParent(ownRect)).Bounds(member.LocalRect());
         // An object without an area may stand for what it holds.
         outOfView = area.Size().x > 0 && area.Size().y > 0 && !area.Overlaps(*seen);
     }
     member.SetOutOfView(outOfView);
-    if (!outOfView && !FitsItsContent(member))
+    if (!outOfView && !isLaidOut)
         RebuildLayout(member);
 }
 
@@ -142,8 +140,7 @@ Vec2 LinearLayout::ArrangeIn(const Rect& room) {
         const Vec2 size = member->LocalRect().Size();
         Vec2 corner = Aligned(room, size).min;
         corner[axis] = backwards ? edge - size[axis] : edge;
-        Place(*member, {corner, corner + size});
-        LayOutPlaced(*member);
+        Place(*member, {corner, corner + size}, FitsItsContent(*member));
         edge += (size[axis] + spacing[axis]) * (backwards ? -1.0f : 1.0f);
     }
     return total;
@@ -162,10 +159,10 @@ Vec2 GridLayout::ArrangeIn(const Rect& room) {
         const Vec2 corner = Vec2(grid.min.x, grid.max.y - cellSize.y) + step * Vec2(column, -(i / perRow));
         for (const int side : {0, 1})
             Resize(*members[i], side, cellSize[side]);
-        if (FitsItsContent(*members[i]))
+        const bool fits = FitsItsContent(*members[i]);
+        if (fits)
             RebuildLayout(*members[i]);
-        Place(*members[i], {corner, corner + cellSize});
-        LayOutPlaced(*members[i]);
+        Place(*members[i], {corner, corner + cellSize}, fits);
     }
     return total;
 }

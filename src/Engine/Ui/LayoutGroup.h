@@ -26,9 +26,9 @@ protected:
     virtual Vec2 ArrangeIn(const Rect& room) = 0;
     // Where something of that size lies in the room by the alignment.
     Rect Aligned(const Rect& room, Vec2 size) const;
-    // Lays out what a member holds, once it has been sized and placed, unless it is out of view. One that fits its
-    // content has been laid out already, to be measured.
-    void LayOutPlaced(GameObject& member) const;
+    // Puts a member that has been sized in its place, then lays out what it holds unless it is out of view or has
+    // been laid out already, as one that fits its content is to be measured.
+    void Place(GameObject& member, const Rect& place, bool isLaidOut) const;
 
     // Kept between frames only for its memory.
     std::vector<GameObject*> members;
