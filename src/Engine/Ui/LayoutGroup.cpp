@@ -1,8 +1,8 @@
 #include "Engine/Ui/LayoutGroup.h"
 
 #include "Engine/Assets/Describe.h"
-#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/RectMask.h"
+#include "Engine/Ui/ScrollRect.h"
 
 DESCRIBE(LayoutGroup, Component) {
     FIELDS(padding, spacing, align, rightToLeft);
@@ -25,19 +25,16 @@ float FlexibleShare(const GameObject& object) {
     return element ? element->flexible : 0;
 }
 
-// Where the masks from the object up to its canvas let anything be seen, in the world. The draw order clips with
-// these, and perhaps with more above the canvas.
-std::optional<Rect> SeenArea(const GameObject& object) {
-    std::optional<Rect> seen;
-    for (const GameObject* above = &object; above; above = above->Parent().Get()) {
-        if (const auto* mask = above->Peek<RectMask>(); mask && mask->IsActiveAndEnabled()) {
-            const Rect box = above->LocalToWorld().Bounds(above->LocalRect());
-            seen = seen ? seen->Intersection(box) : box;
-        }
-        if (above->Peek<Canvas>())
-            break;
-    }
-    return seen;
+// The window of the ScrollRect whose content the object is, in the object's own space, while the window masks it.
+std::optional<Rect> WindowOver(const GameObject& content) {
+    const Ref<GameObject> window = content.Parent();
+    const auto* list = window ? window->Peek<ScrollRect>() : nullptr;
+    const auto* mask = window ? window->Peek<RectMask>() : nullptr;
+    if (!list || !list->IsActiveAndEnabled() || list->content != &content || !mask || !mask->IsActiveAndEnabled() ||
+        content.transform.rotation != 0)
+        return std::nullopt;
+    const Rect area = window->LocalRect();
+    return content.transform.ToParent(area).Inverse().Bounds(area);
 }
 
 } // namespace
@@ -62,23 +59,20 @@ Vec2 LayoutGroup::Arrange() {
         }
     }
     ownRect = Owner().LocalRect();
-    seen = SeenArea(Owner());
-    if (seen)
-        toWorld = Owner().LocalToWorld();
+    window = WindowOver(Owner());
     const Vec2 before(padding[0], padding[3]);
     const Vec2 after(padding[2], padding[1]);
-    const Rect whole = Owner().LocalRect();
-    return ArrangeIn({whole.min + before, whole.max - after}) + before + after;
+    return ArrangeIn({ownRect.min + before, ownRect.max - after}) + before + after;
 }
 
 void LayoutGroup::Place(GameObject& member, const Rect& place, bool isLaidOut) const {
     Transform& transform = member.transform;
     transform.position = place.PointAt(transform.pivot) - transform.AnchorIn(ownRect);
     bool outOfView = false;
-    if (seen) {
-        const Rect area = (toWorld * transform.ToParent(ownRect)).Bounds(member.LocalRect());
+    if (window) {
+        const Rect area = transform.ToParent(ownRect).Bounds(member.LocalRect());
         // An object without an area may stand for what it holds.
-        outOfView = area.Size().x > 0 && area.Size().y > 0 && !area.Overlaps(*seen);
+        outOfView = area.Size().x > 0 && area.Size().y > 0 && !area.Overlaps(*window);
     }
     member.SetOutOfView(outOfView);
     if (!outOfView && !isLaidOut)

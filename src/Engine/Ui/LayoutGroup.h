@@ -5,10 +5,10 @@
 enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 BOOST_DESCRIBE_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
 
-// Places its object's active children, in order. Below a RectMask, a child that lands wholly outside the masks above is
-// sized and placed but not laid out inside, and is neither drawn nor touched (GameObject::IsOutOfView), so that a long
-// list costs what its rows in view cost. Such a child must draw nothing outside its own rectangle; what it holds is
-// laid out in the frame in which it comes into view, before it is drawn.
+// Places its object's active children, in order. In the content of a ScrollRect, a row that lands wholly outside the
+// masked window is sized and placed but not laid out inside, and is neither drawn nor touched
+// (GameObject::IsOutOfView), so that a long list costs what its rows in view cost. Such a row must draw nothing outside
+// its own rectangle; what it holds is laid out in the frame in which it comes into view, before it is drawn.
 class LayoutGroup : public LayoutController {
 public:
     // Left, top, right, bottom.
@@ -34,10 +34,9 @@ protected:
     std::vector<GameObject*> members;
 
 private:
-    // In the world; empty when no mask is above.
-    std::optional<Rect> seen;
-    Affine toWorld;
     Rect ownRect;
+    // In its own space; empty unless it is a list's content.
+    std::optional<Rect> window;
 };
 
 class LinearLayout : public LayoutGroup {

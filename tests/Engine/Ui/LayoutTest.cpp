@@ -6,7 +6,7 @@
 
 namespace {
 
-// A window of three rows over a list of ten; each row's label is as wide as its text once it is laid out.
+// A list of ten rows in a window of three; each row's label is as wide as its text once it is laid out.
 class ListRows : public Stage {
 protected:
     ListRows() {
@@ -31,7 +31,9 @@ Listed:
       children:
         Window:
           size: [600, 300]
+          Image:
           RectMask:
+          ScrollRect: {content: Content}
           children:
             Content:
               anchor: fill-top
@@ -75,7 +77,7 @@ TEST_F(ListRows, ARowIsReadyInTheFrameInWhichItComesIntoView) {
     EXPECT_TRUE(Row(9).IsOutOfView());
 }
 
-TEST_F(ListRows, NothingIsHiddenOnceNoMaskIsAbove) {
+TEST_F(ListRows, NothingIsHiddenOnceTheWindowMasksNothing) {
     Scene::FindNamed("Window")->GetComponent<RectMask>()->SetEnabled(false);
     Frames(1);
     EXPECT_FALSE(Row(9).IsOutOfView());
