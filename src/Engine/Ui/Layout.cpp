@@ -52,9 +52,10 @@ void Fit(GameObject& object, const ContentSizeFitter& fitter, std::optional<Vec2
 // Laying out an object covers all below it, so only the outermost controllers start a pass. Above an active object,
 // all are active, and those with an enabled controller are the controlled ones.
 bool StartsPass(const LayoutController& controller) {
-    if (Enabled<LayoutController>(controller.Owner()) != &controller)
-        return false;
     const auto& controlled = Service<ControlledObjects>();
+    // Of an object's controllers, the first starts it.
+    if (controlled.count(&controller.Owner()) > 1 && Enabled<LayoutController>(controller.Owner()) != &controller)
+        return false;
     for (const GameObject* above = controller.Owner().Parent().Get(); above; above = above->Parent().Get())
         if (controlled.contains(above))
             return false;
