@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "App/DesktopGame.h"
+#include "DataAssets/Shared/Resources/PlayerResources_SO.h"
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Renderer.h"
 #include "GamePlay/Shared/Loading/Loading_LoadProcces.h"
@@ -95,6 +97,37 @@ void AddFrameFigures(Figures& figures, const std::string& kind, const Samples& s
     figures.push_back({kind + ": without drawing", "ms", Percentile(samples.undrawn, 50), samples.Floor(), 0.1});
 }
 
+// Three more kinds of each good in the storeroom, as many of each, for as long as it lives. The amounts are neither
+// saved nor announced.
+class MoreGoods {
+public:
+    MoreGoods() {
+        auto& rows = Shared<PlayerResources_SO>()->AllResources;
+        const std::size_t ownCount = rows.size();
+        for (int copy = 2; copy <= 4; ++copy) {
+            for (std::size_t i = 0; i < ownCount; ++i) {
+                PlayerResources_SO::resource row = rows[i];
+                if (!Shared<PlayerResources_SO>()->IsKeptInStoreroom(row.ResourceType) || row.Amount == 0)
+                    continue;
+                const auto& kind = kinds.emplace_back(std::make_unique<EnumSo_ResourceType>());
+                kind->name = fmt::format("{} {}", row.ResourceType->name, copy);
+                row.ResourceType = kind.get();
+                rows.push_back(row);
+            }
+        }
+    }
+    MoreGoods(const MoreGoods&) = delete;
+    MoreGoods& operator=(const MoreGoods&) = delete;
+    ~MoreGoods() {
+        kinds.clear();
+        std::erase_if(Shared<PlayerResources_SO>()->AllResources,
+                      [](const PlayerResources_SO::resource& row) { return !row.ResourceType; });
+    }
+
+private:
+    std::vector<std::unique_ptr<EnumSo_ResourceType>> kinds;
+};
+
 Figures BareLoop() {
     OffscreenWindow window;
     Floor floor(window);
@@ -128,6 +161,7 @@ Figures Tour(const std::filesystem::path& dataDir, double bareLoopMemory) {
     meter.Record(farOut, panAround);
     AddFrameFigures(figures, "Panning, zoomed out", farOut);
 
+    Samples inventory;
     for (const VillageTour::Stop& stop : VillageTour::Stops()) {
         Samples opening, open;
         play.Run(stop.approach);
@@ -136,6 +170,23 @@ Figures Tour(const std::filesystem::path& dataDir, double bareLoopMemory) {
         figures.push_back(
             {stop.panel + ": slowest frame of opening", "ms", std::ranges::max(opening.whole), opening.Floor(), 8});
         AddFrameFigures(figures, stop.panel, open);
+        play.Run(stop.leave);
+        if (stop.panel == "Inventory")
+            inventory = open;
+    }
+
+    // A list costs what its rows in view cost, however long it grows.
+    {
+        const auto stops = VillageTour::Stops();
+        const VillageTour::Stop& stop = *std::ranges::find(stops, "Inventory", &VillageTour::Stop::panel);
+        const MoreGoods moreGoods;
+        Samples open;
+        stop.open(play);
+        meter.Record(open, [&] { play.Wait(2); });
+        const std::string panel = "Inventory, 4 times the goods";
+        figures.push_back({panel + ": median", "ms", Percentile(open.whole, 50), Percentile(inventory.whole, 50), 1.5});
+        figures.push_back(
+            {panel + ": without drawing", "ms", Percentile(open.undrawn, 50), Percentile(inventory.undrawn, 50), 1.5});
         play.Run(stop.leave);
     }
 

@@ -12,7 +12,7 @@ constexpr float clickSlop = 30;
 
 template <class Handler>
 bool Handles(const std::unique_ptr<Component>& component) {
-    return component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get());
+    return component->IsActiveAndEnabled() && component->As<Handler>();
 }
 
 template <class Handler>
@@ -29,7 +29,7 @@ void Send(const Ref<GameObject>& object, void (Handler::*method)(const PointerEv
         if (!Handles<Handler>(object->Components()[i]))
             continue;
         Component& component = *object->Components()[i];
-        Guarded(&component, [&] { (dynamic_cast<Handler&>(component).*method)(event); });
+        Guarded(&component, [&] { (component.As<Handler>()->*method)(event); });
     }
 }
 

@@ -1,5 +1,8 @@
 #include "Engine/Scene/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "Engine/Assets/Describe.h"
 #include "Engine/Scene/World.h"
 
@@ -47,4 +50,12 @@ void Component::FollowSwitches() {
 void Component::NotifyDestroyed() {
     if (std::exchange(created, false))
         Guarded(this, [this] { OnDestroyed(); });
+}
+
+std::size_t Component::TypeNumber() const {
+    if (typeNumber == 0) {
+        static std::unordered_map<std::type_index, std::size_t> numbers;
+        typeNumber = numbers.try_emplace(typeid(*this), numbers.size() + 1).first->second;
+    }
+    return typeNumber;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
 
@@ -22,6 +25,15 @@ public:
     // Of the same object; defined in GameObject.h.
     template <class T>
     Ref<T> GetComponent() const;
+
+    // It as a T, which may be an interface, or null. Which types of component are not Ts is remembered: a cast that
+    // fails walks the whole class tree, and the layout asks such questions of every object in every frame.
+    template <class T>
+    T* As();
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<T>();
+    }
 
     std::string DebugName() const override;
     Tracked* RoutineScope() override;
@@ -66,8 +78,11 @@ private:
     // Runs OnEnabled or OnDisabled if its switch and its object now call for it.
     void FollowSwitches();
     void NotifyDestroyed();
+    // Numbers the types of component in the order in which they are first asked about.
+    std::size_t TypeNumber() const;
 
     GameObject* owner = nullptr;
+    mutable std::size_t typeNumber = 0;
     Tracked whileEnabled;
     bool enabled = true;
     bool created = false;
@@ -77,3 +92,16 @@ private:
     bool hasFrameStep = true;
     bool hasAfterFrameStep = true;
 };
+
+template <class T>
+T* Component::As() {
+    // For each type number less one: 0 while not asked yet, 1 when it is not a T, 2 when it is.
+    static std::vector<std::uint8_t> answers;
+    const std::size_t number = TypeNumber();
+    if (number > answers.size())
+        answers.resize(number);
+    std::uint8_t& answer = answers[number - 1];
+    if (answer == 0)
+        answer = dynamic_cast<T*>(this) ? 2 : 1;
+    return answer == 2 ? dynamic_cast<T*>(this) : nullptr;
+}

@@ -52,6 +52,10 @@ public:
     void DestroyChildren();
     // It goes at the end of this frame.
     bool IsDoomed() const { return doomed; }
+    // The layout group that places it found it wholly outside the masks above, so it is neither laid out inside, drawn
+    // nor touched. See LayoutGroup.
+    bool IsOutOfView() const { return outOfView; }
+    void SetOutOfView(bool isOutOfView) { outOfView = isOutOfView; }
     // Moves it to the top of the hierarchy and spares it, with everything below it, when the scene changes.
     void KeepAcrossScenes();
 
@@ -86,7 +90,7 @@ public:
     template <class T>
     T* Peek() const {
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get()))
+            if (auto* match = component->template As<T>())
                 return match;
         return nullptr;
     }
@@ -115,7 +119,7 @@ public:
         ForEach(
             [&](const GameObject& object) {
                 for (const auto& component : object.components)
-                    if (auto* match = dynamic_cast<T*>(component.get()))
+                    if (auto* match = component->template As<T>())
                         matches.emplace_back(match);
             },
             search);
@@ -184,6 +188,7 @@ private:
     bool keptAcrossScenes = false;
     bool doomed = false;
     bool dying = false;
+    bool outOfView = false;
 };
 
 template <class T>

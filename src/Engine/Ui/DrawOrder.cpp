@@ -5,6 +5,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/LayoutGroup.h"
 #include "Engine/Ui/Mask.h"
 #include "Engine/Ui/RectMask.h"
 
@@ -49,7 +50,7 @@ unsigned DrawOrder::RolesOf(const Component& component) {
                         RoleIf<MaterialModifier>(component, IsModifier) | RoleIf<Canvas>(component, IsCanvas) |
                         RoleIf<CanvasGroup>(component, IsCanvasGroup) |
                         RoleIf<SortingGroup>(component, IsSortingGroup) | RoleIf<RectMask>(component, IsRectMask) |
-                        RoleIf<Mask>(component, IsMask);
+                        RoleIf<Mask>(component, IsMask) | RoleIf<LayoutGroup>(component, IsLayoutGroup);
     // A canvas matters when disabled, too: it then hides what is below it.
     return component.IsActiveAndEnabled() ? known->second : known->second & IsCanvas;
 }
@@ -100,8 +101,9 @@ void DrawOrder::Visit(GameObject& object, Context context) {
     }
     if (roles & IsMask && roles & IsGraphic)
         ++context.maskDepth;
+    const bool placesChildren = roles & IsLayoutGroup;
     for (const auto& child : object.Children())
-        if (child->IsShown())
+        if (child->IsShown() && !(placesChildren && child->IsOutOfView()))
             Visit(*child, context);
 
     for (std::size_t i = ownBegin; i < ownEnd; ++i) {

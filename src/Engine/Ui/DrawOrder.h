@@ -67,6 +67,7 @@ private:
         IsSortingGroup = 1 << 5,
         IsRectMask = 1 << 6,
         IsMask = 1 << 7,
+        IsLayoutGroup = 1 << 8,
     };
 
     unsigned RolesOf(const Component& component);

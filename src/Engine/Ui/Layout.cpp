@@ -49,12 +49,15 @@ void Fit(GameObject& object, const ContentSizeFitter& fitter, std::optional<Vec2
                std::max(fitter.minSize.y, text ? text->PreferredHeight(object.LocalRect().Size().x) : arranged->y));
 }
 
-// Laying out an object covers all below it, so only the outermost controllers start a pass.
+// Laying out an object covers all below it, so only the outermost controllers start a pass. Above an active object,
+// all are active, and those with an enabled controller are the controlled ones.
 bool StartsPass(const LayoutController& controller) {
-    if (Enabled<LayoutController>(controller.Owner()) != &controller)
+    const auto& controlled = Service<ControlledObjects>();
+    // Of an object's controllers, the first starts it.
+    if (controlled.count(&controller.Owner()) > 1 && Enabled<LayoutController>(controller.Owner()) != &controller)
         return false;
-    for (Ref<GameObject> above = controller.Owner().Parent(); above; above = above->Parent())
-        if (Enabled<LayoutController>(*above))
+    for (const GameObject* above = controller.Owner().Parent().Get(); above; above = above->Parent().Get())
+        if (controlled.contains(above))
             return false;
     return true;
 }
@@ -69,6 +72,10 @@ void RebuildLayout(GameObject& object) {
         if (object.transform.size != before)
             ArrangeChildren(object);
     }
+}
+
+bool FitsItsContent(const GameObject& object) {
+    return Enabled<ContentSizeFitter>(object) != nullptr;
 }
 
 void RebuildAllLayouts() {

@@ -10,6 +10,9 @@ void RebuildLayout(GameObject& object);
 // For the frame loop.
 void RebuildAllLayouts();
 
+// An enabled ContentSizeFitter sizes it.
+bool FitsItsContent(const GameObject& object);
+
 // A component that sizes or places objects while it is enabled.
 class LayoutController : public Component {
 protected:

@@ -1,6 +1,8 @@
 #include "Engine/Ui/LayoutGroup.h"
 
 #include "Engine/Assets/Describe.h"
+#include "Engine/Ui/RectMask.h"
+#include "Engine/Ui/ScrollRect.h"
 
 DESCRIBE(LayoutGroup, Component) {
     FIELDS(padding, spacing, align, rightToLeft);
@@ -23,8 +25,16 @@ float FlexibleShare(const GameObject& object) {
     return element ? element->flexible : 0;
 }
 
-void Place(GameObject& object, const Rect& place) {
-    object.SetLocalPosition(place.PointAt(object.transform.pivot));
+// The window of the ScrollRect whose content the object is, in the object's own space, while the window masks it.
+std::optional<Rect> WindowOver(const GameObject& content) {
+    const Ref<GameObject> window = content.Parent();
+    const auto* list = window ? window->Peek<ScrollRect>() : nullptr;
+    const auto* mask = window ? window->Peek<RectMask>() : nullptr;
+    if (!list || !list->IsActiveAndEnabled() || list->content != &content || !mask || !mask->IsActiveAndEnabled() ||
+        content.transform.rotation != 0)
+        return std::nullopt;
+    const Rect area = window->LocalRect();
+    return content.transform.ToParent(area).Inverse().Bounds(area);
 }
 
 } // namespace
@@ -41,15 +51,32 @@ Vec2 LayoutGroup::Arrange() {
     for (const auto& child : Owner().Children()) {
         if (!child->IsShown() || child->IsDoomed())
             continue;
-        if (const auto* element = child->Peek<LayoutElement>(); element && element->ignoreLayout)
+        if (const auto* element = child->Peek<LayoutElement>(); element && element->ignoreLayout) {
+            child->SetOutOfView(false);
             RebuildLayout(*child);
-        else
+        } else {
             members.push_back(child.get());
+        }
     }
+    ownRect = Owner().LocalRect();
+    window = WindowOver(Owner());
     const Vec2 before(padding[0], padding[3]);
     const Vec2 after(padding[2], padding[1]);
-    const Rect whole = Owner().LocalRect();
-    return ArrangeIn({whole.min + before, whole.max - after}) + before + after;
+    return ArrangeIn({ownRect.min + before, ownRect.max - after}) + before + after;
+}
+
+void LayoutGroup::Place(GameObject& member, const Rect& place, bool isLaidOut) const {
+    Transform& transform = member.transform;
+    transform.position = place.PointAt(transform.pivot) - transform.AnchorIn(ownRect);
+    bool outOfView = false;
+    if (window) {
+        const Rect area = transform.ToParent(ownRect).Bounds(member.LocalRect());
+        // An object without an area may stand for what it holds.
+        outOfView = area.Size().x > 0 && area.Size().y > 0 && !area.Overlaps(*window);
+    }
+    member.SetOutOfView(outOfView);
+    if (!outOfView && !isLaidOut)
+        RebuildLayout(member);
 }
 
 Rect LayoutGroup::Aligned(const Rect& room, Vec2 size) const {
@@ -63,8 +90,10 @@ Vec2 LinearLayout::SizeMembers(const Rect& room) {
     const int across = 1 - axis;
     Vec2 total{};
     total[axis] = spacing[axis] * static_cast<float>(std::max<std::size_t>(members.size(), 1) - 1);
+    // The size of one that does not fit its content does not hang on what it holds.
     const auto measure = [&](GameObject& member) {
-        RebuildLayout(member);
+        if (FitsItsContent(member))
+            RebuildLayout(member);
         const Vec2 size = member.LocalRect().Size();
         total[axis] += size[axis];
         total[across] = std::max(total[across], size[across]);
@@ -105,7 +134,7 @@ Vec2 LinearLayout::ArrangeIn(const Rect& room) {
         const Vec2 size = member->LocalRect().Size();
         Vec2 corner = Aligned(room, size).min;
         corner[axis] = backwards ? edge - size[axis] : edge;
-        Place(*member, {corner, corner + size});
+        Place(*member, {corner, corner + size}, FitsItsContent(*member));
         edge += (size[axis] + spacing[axis]) * (backwards ? -1.0f : 1.0f);
     }
     return total;
@@ -124,8 +153,10 @@ Vec2 GridLayout::ArrangeIn(const Rect& room) {
         const Vec2 corner = Vec2(grid.min.x, grid.max.y - cellSize.y) + step * Vec2(column, -(i / perRow));
         for (const int side : {0, 1})
             Resize(*members[i], side, cellSize[side]);
-        RebuildLayout(*members[i]);
-        Place(*members[i], {corner, corner + cellSize});
+        const bool fits = FitsItsContent(*members[i]);
+        if (fits)
+            RebuildLayout(*members[i]);
+        Place(*members[i], {corner, corner + cellSize}, fits);
     }
     return total;
 }

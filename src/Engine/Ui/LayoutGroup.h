@@ -5,7 +5,10 @@
 enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 BOOST_DESCRIBE_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
 
-// Places its object's active children, in order.
+// Places its object's active children, in order. In the content of a ScrollRect, a row that lands wholly outside the
+// masked window is sized and placed but not laid out inside, and is neither drawn nor touched
+// (GameObject::IsOutOfView), so that a long list costs what its rows in view cost. Such a row must draw nothing outside
+// its own rectangle; what it holds is laid out in the frame in which it comes into view, before it is drawn.
 class LayoutGroup : public LayoutController {
 public:
     // Left, top, right, bottom.
@@ -23,9 +26,17 @@ protected:
     virtual Vec2 ArrangeIn(const Rect& room) = 0;
     // Where something of that size lies in the room by the alignment.
     Rect Aligned(const Rect& room, Vec2 size) const;
+    // Puts a member that has been sized in its place, then lays out what it holds unless it is out of view or has
+    // been laid out already, as one that fits its content is to be measured.
+    void Place(GameObject& member, const Rect& place, bool isLaidOut) const;
 
     // Kept between frames only for its memory.
     std::vector<GameObject*> members;
+
+private:
+    Rect ownRect;
+    // In its own space; empty unless it is a list's content.
+    std::optional<Rect> window;
 };
 
 class LinearLayout : public LayoutGroup {

@@ -17,8 +17,7 @@ std::optional<Material> MaterialOf(const DrawOrder::Entry& entry) {
         entry.maskDepth > 0 ? drawable.material.WithStencil(Mask::Inside(entry.maskDepth)) : drawable.material;
     if (entry.hasModifiers)
         for (const auto& component : drawable.Owner().Components())
-            if (auto* modifier = dynamic_cast<MaterialModifier*>(component.get());
-                modifier && component->IsActiveAndEnabled())
+            if (auto* modifier = component->As<MaterialModifier>(); modifier && component->IsActiveAndEnabled())
                 material = modifier->ModifyMaterial(material);
     return material;
 }

@@ -4,7 +4,8 @@
 #include "Engine/Prelude.h"
 
 // A window that its content is dragged behind; it glides on and springs back at the ends. Its object needs a graphic to
-// take the touch and a RectMask. Content that is smaller than the window rests where its pivot says.
+// take the touch and a RectMask. Content that is smaller than the window rests where its pivot says. The rows that the
+// content's layout group places outside the window are not laid out inside, drawn or touched; see LayoutGroup.
 class ScrollRect : public Component, public DragHandler {
 public:
     // A child, usually sized by a ContentSizeFitter.

@@ -12,7 +12,7 @@ bool PassesFilters(const GameObject& object, Vec2 screenPoint) {
     // By index, as a filter may add components.
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
-        auto* filter = dynamic_cast<RaycastFilter*>(&component);
+        auto* filter = component.As<RaycastFilter>();
         if (filter && component.IsActiveAndEnabled() && !filter->TakesTouchAt(screenPoint))
             return false;
     }

@@ -1,6 +1,7 @@
 #include "Platform/Gl/GlDevice.h"
 
 #include <cstddef>
+#include <tuple>
 
 #include <malloc.h>
 
@@ -89,6 +90,10 @@ std::unique_ptr<GlProgram> Compile(const Shader& shader, std::span<const int> co
 GlDevice::GlDevice() : plain(plainSource, false), plainCutOut(plainSource, true) {
     // A software renderer keeps its textures on our heap. This way a dropped one goes back to the system.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Fixing the threshold above also fixes when the heap's top is given back, at a size that a panel's frame
+    // allocates and frees again: each such frame would fault the same pages in anew. This is what the system would
+    // have chosen for the threshold above.
+    mallopt(M_TRIM_THRESHOLD, 2 << 20);
 
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -112,8 +117,11 @@ GlDevice::GlDevice() : plain(plainSource, false), plainCutOut(plainSource, true)
 }
 
 GlDevice::~GlDevice() {
-    for (const TextureCopy& copy : textures)
+    for (const auto& [original, copy] : textures)
         glDeleteTextures(1, &copy.id);
+    glDeleteFramebuffers(1, &stencilTarget.framebuffer);
+    glDeleteRenderbuffers(1, &stencilTarget.color);
+    glDeleteRenderbuffers(1, &stencilTarget.stencil);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
@@ -122,15 +130,13 @@ GlDevice::~GlDevice() {
 void GlDevice::Draw(const DrawList& frame) {
     ForgetTheDestroyed();
     ++frameNumber;
-    for (TextureCopy& copy : textures)
-        if (std::ranges::any_of(frame.Batches(),
-                                [&](const auto& batch) { return copy.original == batch.state.texture; }))
-            copy.lastFrame = frameNumber;
+    MarkDrawn(frame);
 
     screen = frame.GetScreen();
+    const bool offscreen = UseStencilTarget(frame);
     const glm::ivec2 corner = screen.viewport.min, size = screen.viewport.Size();
     glViewport(corner.x, corner.y, size.x, size.y);
-    Clear(frame);
+    Clear(frame, offscreen);
 
     Upload(GL_ARRAY_BUFFER, frame.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, frame.Indices());
@@ -143,6 +149,8 @@ void GlDevice::Draw(const DrawList& frame) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
+    if (offscreen)
+        CopyToWindow();
 }
 
 Picture GlDevice::ReadPixels() {
@@ -157,34 +165,89 @@ Picture GlDevice::ReadPixels() {
 
 void GlDevice::ForgetTheDestroyed() {
     std::erase_if(variants, [](const ShaderVariant& variant) { return !variant.shader; });
-    std::erase_if(textures, [](const TextureCopy& copy) {
-        if (!copy.original)
-            glDeleteTextures(1, &copy.id);
-        return !copy.original;
+    std::erase_if(textures, [](const auto& entry) {
+        if (!entry.second.original)
+            glDeleteTextures(1, &entry.second.id);
+        return !entry.second.original;
     });
+}
+
+// So that making room for one of the frame's textures drops none of the others.
+void GlDevice::MarkDrawn(const DrawList& frame) {
+    for (const DrawList::Batch& batch : frame.Batches())
+        if (const auto copy = textures.find(batch.state.texture); copy != textures.end())
+            copy->second.lastFrame = frameNumber;
 }
 
 // Drops the copies that have gone undrawn the longest, but none that this frame draws.
 void GlDevice::MakeRoomFor(const Texture& texture) {
     std::size_t bytes = texture.ByteCount();
-    for (const TextureCopy& copy : textures)
+    for (const auto& [original, copy] : textures)
         bytes += copy.original->ByteCount();
-    std::ranges::sort(textures, std::greater(), &TextureCopy::lastFrame);
-    while (bytes > textureBudget && !textures.empty() && textures.back().lastFrame < frameNumber) {
-        bytes -= textures.back().original->ByteCount();
-        glDeleteTextures(1, &textures.back().id);
-        textures.pop_back();
+    if (bytes <= textureBudget)
+        return;
+    std::vector<decltype(textures)::iterator> oldestFirst;
+    for (auto copy = textures.begin(); copy != textures.end(); ++copy)
+        if (copy->second.lastFrame < frameNumber)
+            oldestFirst.push_back(copy);
+    std::ranges::sort(oldestFirst, {}, [](const auto& copy) { return copy->second.lastFrame; });
+    for (const auto& copy : oldestFirst) {
+        if (bytes <= textureBudget)
+            break;
+        bytes -= copy->second.original->ByteCount();
+        glDeleteTextures(1, &copy->second.id);
+        textures.erase(copy);
     }
 }
 
-void GlDevice::Clear(const DrawList& frame) const {
-    UseStencil({});
-    Scissor(std::nullopt);
+bool GlDevice::UseStencilTarget(const DrawList& frame) {
     const auto usesStencil = [](const DrawList::Batch& batch) {
         return batch.state.material.GetStencil() != Stencil{};
     };
-    if (std::ranges::any_of(frame.Batches(), usesStencil))
-        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool needed = std::ranges::any_of(frame.Batches(), usesStencil);
+    const glm::ivec2 size = screen.viewport.max;
+    if (needed && stencilTarget.size != size) {
+        if (!stencilTarget.framebuffer) {
+            glGenFramebuffers(1, &stencilTarget.framebuffer);
+            glGenRenderbuffers(1, &stencilTarget.color);
+            glGenRenderbuffers(1, &stencilTarget.stencil);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, stencilTarget.framebuffer);
+        for (const auto& [buffer, format, attachment] :
+             {std::tuple{stencilTarget.color, GL_RGBA8, GL_COLOR_ATTACHMENT0},
+              {stencilTarget.stencil, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT}}) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        }
+        stencilTarget.size = size;
+        stencilTarget.works = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (!stencilTarget.works)
+            Log::Error("This driver cannot draw with a stencil, so masks are drawn as if they were not there");
+    }
+    const bool offscreen = needed && stencilTarget.works;
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? stencilTarget.framebuffer : 0);
+    return offscreen;
+}
+
+void GlDevice::CopyToWindow() const {
+    UseStencil({});
+    Scissor(std::nullopt);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (screen.viewport.min.x > 0) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const glm::ivec2 from = screen.viewport.min, to = screen.viewport.max;
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlDevice::Clear(const DrawList& frame, bool withStencil) const {
+    UseStencil({});
+    Scissor(std::nullopt);
+    if (withStencil)
+        glClear(GL_STENCIL_BUFFER_BIT);
 
     if (screen.viewport.min.x > 0) {
         glClearColor(0, 0, 0, 1);
@@ -245,11 +308,9 @@ const GlProgram* GlDevice::ProgramFor(const Material& material) {
 
 void GlDevice::Bind(Texture& texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    const auto copy =
-        std::ranges::find_if(textures, [&](const TextureCopy& each) { return each.original == &texture; });
-    if (copy != textures.end()) {
-        copy->lastFrame = frameNumber;
-        glBindTexture(GL_TEXTURE_2D, copy->id);
+    if (const auto copy = textures.find(&texture); copy != textures.end()) {
+        copy->second.lastFrame = frameNumber;
+        glBindTexture(GL_TEXTURE_2D, copy->second.id);
         texture.TakeChangedRows(RowUploader(texture));
         return;
     }
@@ -259,7 +320,7 @@ void GlDevice::Bind(Texture& texture, int unit) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    textures.push_back({&texture, id, frameNumber});
+    textures.emplace(&texture, TextureCopy{&texture, id, frameNumber});
     try {
         FillBoundTexture(texture);
     } catch (const std::runtime_error& error) {

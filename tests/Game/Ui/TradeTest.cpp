@@ -4,7 +4,9 @@
 
 #include "DataAssets/Shared/Resources/PlayerResources_SO.h"
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Ui/Text.h"
 #include "GamePlay/BaseBuilding/Base/BaseVerification.h"
+#include "GamePlay/BaseBuilding/Ui/Inventory/Ui_InventoryBox.h"
 #include "GamePlay/BaseBuilding/Ui/Inventory/Ui_Inventory_Progress.h"
 #include "GamePlay/BaseBuilding/Ui/Inventory/Ui_Inventory_SellResource.h"
 #include "GamePlay/BaseBuilding/Ui/Shop/Ui_Shop_CardInEngine.h"
@@ -23,6 +25,31 @@ TEST(Selling, NeedsItsBase) {
     game.Run("include settled.inc\nset Wheat 2\ninclude start.inc\ntap InventoryButton\nwait 0.5");
     Scene::Find<Ui_Inventory_SellResource>()->baseVerification->BaseLevel = 2;
     game.Run("tap InventoryBox\nwait 0.3\nexpect hidden SellPanel");
+}
+
+// The goods on the inventory page, by the names that they show.
+std::vector<std::string> Listed() {
+    std::vector<std::string> names;
+    for (const Ref<Ui_InventoryBox>& box : Scene::FindAll<Ui_InventoryBox>())
+        if (!box->Owner().IsDoomed())
+            names.push_back(box->text_name->text);
+    return names;
+}
+
+TEST(Inventory, IsRefilledOnceTheFrameHasMadeAllItsChanges) {
+    Playtest game;
+    game.Run("include settled.inc\nset Wheat 2\nset Egg 3\ninclude start.inc\ntap InventoryButton\nwait 0.5");
+    PlayerResources_SO& store = *Shared<PlayerResources_SO>();
+    const auto kind = [](std::string_view name) { return Assets().Find<EnumSo_ResourceType>(name); };
+    const auto shown = [&](std::string_view name) { return store.GetDisplayName(kind(name)); };
+    ASSERT_EQ(Listed(), (std::vector{shown("Wheat"), shown("Egg")}));
+
+    const std::vector<Ref<Ui_InventoryBox>> before = Scene::FindAll<Ui_InventoryBox>();
+    for (const auto& [name, amount] : {std::pair{"Wheat", 0}, {"Milk", 4}, {"Egg", 1}})
+        store.SetAmount(kind(name), amount);
+    EXPECT_TRUE(std::ranges::none_of(before, [](const auto& box) { return box->Owner().IsDoomed(); }));
+    game.Frames(1);
+    EXPECT_EQ(Listed(), (std::vector{shown("Egg"), shown("Milk")}));
 }
 
 TEST(StoreroomBar, StaysWithinItsEnds) {

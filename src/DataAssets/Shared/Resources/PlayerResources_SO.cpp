@@ -111,11 +111,27 @@ void PlayerResources_SO::LoadAllResources() {
 }
 
 const PlayerResources_SO::resource* PlayerResources_SO::Find(const Kind& kind) const {
-    for (const resource& row : AllResources)
-        if (row.ResourceType == kind)
-            return &row;
+    const auto known = [&]() -> const resource* {
+        const auto row = rowOfKind.find(kind.Get());
+        if (row == rowOfKind.end() || row->second >= AllResources.size() ||
+            AllResources[row->second].ResourceType != kind)
+            return nullptr;
+        return &AllResources[row->second];
+    };
+    if (const resource* row = known())
+        return row;
+    IndexRows();
+    if (const resource* row = known())
+        return row;
     Log::Error("Resource not found: {}", NameOf(kind));
     return nullptr;
+}
+
+void PlayerResources_SO::IndexRows() const {
+    rowOfKind.clear();
+    // The first row of a kind is the one that counts.
+    for (std::size_t i = AllResources.size(); i-- > 0;)
+        rowOfKind[AllResources[i].ResourceType.Get()] = i;
 }
 
 PlayerResources_SO::resource* PlayerResources_SO::Find(const Kind& kind) {

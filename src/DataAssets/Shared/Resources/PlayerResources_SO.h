@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "DataAssets/Shared/EnumSo/EnumSo.h"
 #include "Engine/Render/Sprite.h"
 
@@ -72,8 +74,13 @@ public:
     void LoadAllResources();
 
 private:
+    // Through the index, which is made again whenever it has fallen behind the table.
     const resource* Find(const Kind& kind) const;
     resource* Find(const Kind& kind);
     void Change(resource& row, std::int64_t amount);
+    void IndexRows() const;
+
+    // Each kind's row in AllResources. Everything that shows an amount asks for it, so it must not cost a walk.
+    mutable std::unordered_map<const EnumSo_ResourceType*, std::size_t> rowOfKind;
 };
 BOOST_DESCRIBE_STRUCT(PlayerResources_SO::resource, (), (Name, Sprite, ResourceType, Price, ResourceCategory))

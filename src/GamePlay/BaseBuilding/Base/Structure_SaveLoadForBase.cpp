@@ -1,6 +1,7 @@
 #include "GamePlay/BaseBuilding/Base/Structure_SaveLoadForBase.h"
 
 #include "DataAssets/Shared/SoCommand/SoCommand_AdressableToLoadingIntegration.h"
+#include "Engine/Assets/ContentFiles.h"
 #include "Engine/Assets/Describe.h"
 #include "Engine/Services/Preferences.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
@@ -38,10 +39,14 @@ std::string Structure_SaveLoadForBase::SavedAddress() const {
     return Prefs().GetString(baseName, baseReference.key);
 }
 
+// Read off the definition: building the template would cost more than all the rest of the launch's checks, and a
+// village that has grown never uses its bases' first levels.
 bool Structure_SaveLoadForBase::IsOwnLevel(std::string_view address) const {
-    const Ref<GameObject> level = Assets().FindTemplate(address);
-    const auto* data = level ? level->Peek<Base_DataContainer>() : nullptr;
-    return data && data->BaseName == baseName;
+    ContentFiles& content = Service<ContentFiles>();
+    if (!content.Has(ContentFiles::Kind::Template, address))
+        return false;
+    const Node name = content.Definition(ContentFiles::Kind::Template, address)["Base_DataContainer"]["BaseName"];
+    return name.IsScalar() && name.Text() == baseName;
 }
 
 Task<> Structure_SaveLoadForBase::Load(std::string address) {

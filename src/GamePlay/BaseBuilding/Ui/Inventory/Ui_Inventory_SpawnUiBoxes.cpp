@@ -15,8 +15,14 @@ void Ui_Inventory_SpawnUiBoxes::OnEnabled() {
     sellPanelBackground->SetActive(false);
 }
 
+void Ui_Inventory_SpawnUiBoxes::OnAfterFrame() {
+    if (isRefillDue)
+        SpawnResourcesAccordingToCategory(currentTab);
+}
+
 void Ui_Inventory_SpawnUiBoxes::SpawnResourcesAccordingToCategory(E_ResourceCategory category) {
     currentTab = category;
+    isRefillDue = false;
     DestroyBoxes();
     for (const auto& row : playerResources_SO->AllResources) {
         if (!IsListed(row))

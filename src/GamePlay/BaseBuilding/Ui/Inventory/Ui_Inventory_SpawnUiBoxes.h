@@ -21,10 +21,12 @@ public:
     void SpawnPlant() { SpawnResourcesAccordingToCategory(E_ResourceCategory::Plant); }
     void SpawnMaterial() { SpawnResourcesAccordingToCategory(E_ResourceCategory::Material); }
     void SpawnProduct() { SpawnResourcesAccordingToCategory(E_ResourceCategory::Product); }
-    void RefreshCurrentTab() { SpawnResourcesAccordingToCategory(currentTab); }
+    // Refills the current tab once the frame's steps are done, so that the changes of one frame cost one refill.
+    void RefreshCurrentTab() { isRefillDue = true; }
 
 protected:
     void OnEnabled() override;
+    void OnAfterFrame() override;
     void OnDisabled() override { DestroyBoxes(); }
 
 private:
@@ -34,4 +36,5 @@ private:
 
     std::vector<Ref<GameObject>> boxes;
     E_ResourceCategory currentTab = E_ResourceCategory::All;
+    bool isRefillDue = false;
 };

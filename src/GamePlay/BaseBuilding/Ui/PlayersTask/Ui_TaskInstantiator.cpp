@@ -1,5 +1,7 @@
 #include "GamePlay/BaseBuilding/Ui/PlayersTask/Ui_TaskInstantiator.h"
 
+#include <unordered_set>
+
 #include "DataAssets/Shared/SoCommand/PlayersTask/AllPlayersTasks.h"
 #include "DataAssets/Shared/SoCommand/PlayersTask/SoCommand_PlayersTask.h"
 #include "DataAssets/Shared/SoCommand/PlayersTask/TaskKinds.h"
@@ -34,19 +36,21 @@ void Ui_TaskInstantiator::GenerateFiltered(E_TaskTab tab) {
 
 void Ui_TaskInstantiator::FollowLiveTasks() {
     soCommand_PlayersTask->ProcessingAllTasks();
+    std::unordered_set<const BaseTask*> live, shown;
+    for (const Ref<BaseTask>& task : allPlayersTasks->AllTasks)
+        live.insert(task.Get());
     for (const Ref<Ui_TaskCard>& card : cards)
-        if (card && !allPlayersTasks->IsLive(card->ShownTask()))
+        if (card && !live.contains(card->ShownTask().Get()))
             card->Owner().Destroy();
     std::erase_if(cards, [](const Ref<Ui_TaskCard>& card) { return !card || card->Owner().IsDoomed(); });
 
+    for (const Ref<Ui_TaskCard>& card : cards)
+        shown.insert(card->ShownTask().Get());
     for (const Ref<BaseTask>& task : allPlayersTasks->AllTasks)
-        if (BelongsToTab(*task, currentTab) && task->State != TaskState::RewardClaimed && !HasCard(task))
+        if (BelongsToTab(*task, currentTab) && task->State != TaskState::RewardClaimed &&
+            shown.insert(task.Get()).second)
             BuildCard(task);
     emptyNote->SetActive(cards.empty());
-}
-
-bool Ui_TaskInstantiator::HasCard(const Ref<BaseTask>& task) const {
-    return std::ranges::any_of(cards, [&](const Ref<Ui_TaskCard>& card) { return card->ShownTask() == task; });
 }
 
 void Ui_TaskInstantiator::BuildCard(const Ref<BaseTask>& task) {

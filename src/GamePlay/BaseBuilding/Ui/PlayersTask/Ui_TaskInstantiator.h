@@ -39,7 +39,6 @@ protected:
 private:
     // Runs the engine's checks, then drops and adds cards until they match the live tasks. The others stay.
     void FollowLiveTasks();
-    bool HasCard(const Ref<BaseTask>& task) const;
     void BuildCard(const Ref<BaseTask>& task);
 
     E_TaskTab currentTab = E_TaskTab::Main;
