@@ -118,6 +118,7 @@ void ResourceMaker::CollectAll() {
     }
     for (const auto& [kind, amount] : taken)
         ShowCollected(kind, amount, *NotifyIconParent);
+    // An open maker panel shows the emptied slots; a closed one stays closed, which RefreshIfOpen alone would not do.
     if (!taken.empty() && Scene::Find<Ui_ResourceMaker_SpawnIcons>())
         Ui_ResourceMaker_SpawnIcons::RefreshIfOpen();
 }
