@@ -10,6 +10,8 @@ struct Playback {
     // Above 0. At 2 the sound is an octave higher and twice as fast.
     float pitch = 1;
     bool loop = false;
+
+    bool operator==(const Playback&) const = default;
 };
 
 // One playing of a sound. Destroying it stops the sound; it must go before its device does.

@@ -25,7 +25,10 @@ public:
     }
     ~OpenAlVoice() override { alDeleteSources(1, &source); }
 
+    // Every change to a source wakes the mixer, and most sounds keep their settings from frame to frame.
     void Adjust(const Playback& playback) override {
+        if (std::exchange(applied, playback) == playback)
+            return;
         alSourcef(source, AL_GAIN, playback.gain);
         alSourcef(source, AL_PITCH, playback.pitch);
         alSourcei(source, AL_LOOPING, playback.loop);
@@ -39,6 +42,7 @@ public:
 
 private:
     ALuint source = 0;
+    std::optional<Playback> applied;
 };
 
 // The drivers print a screenful of complaints while they look for a card that is not there.
