@@ -38,6 +38,10 @@ public:
     std::string DebugName() const override;
     Tracked* RoutineScope() override;
 
+    // Numbers the classes of component from 1, in the order in which they are first asked about: a table by class can
+    // be a vector, faster to read than a map of type_infos.
+    std::size_t TypeNumber() const;
+
 protected:
     // When its object is first active, with every field of the whole template set. All the objects that become active
     // together are created before any of them is enabled.
@@ -78,8 +82,6 @@ private:
     // Runs OnEnabled or OnDisabled if its switch and its object now call for it.
     void FollowSwitches();
     void NotifyDestroyed();
-    // Numbers the types of component in the order in which they are first asked about.
-    std::size_t TypeNumber() const;
 
     GameObject* owner = nullptr;
     mutable std::size_t typeNumber = 0;

@@ -8,10 +8,36 @@ DESCRIBE(Canvas, Component) {
     FIELDS(renderMode, worldCamera, sortingOrder, overrideSorting);
 }
 
+namespace {
+
+struct EnabledCanvases : std::vector<Canvas*> {};
+
+} // namespace
+
+const std::vector<Canvas*>& Canvas::AllEnabled() {
+    return Service<EnabledCanvases>();
+}
+
+void Canvas::OnEnabled() {
+    Service<EnabledCanvases>().push_back(this);
+    FitToScreen();
+}
+
+void Canvas::OnDisabled() {
+    std::erase(Service<EnabledCanvases>(), this);
+}
+
 Canvas* Canvas::RootOf(const GameObject& object) {
     const Ref<GameObject> parent = object.Parent();
     Canvas* outer = parent ? RootOf(*parent) : nullptr;
     return outer ? outer : object.Peek<Canvas>();
+}
+
+bool Canvas::IsOutermost() const {
+    for (Ref<GameObject> above = Owner().Parent(); above; above = above->Parent())
+        if (above->Peek<Canvas>())
+            return false;
+    return true;
 }
 
 Ref<Camera> Canvas::ViewCamera() const {
@@ -32,7 +58,7 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::FitToScreen() {
-    if (renderMode == RenderMode::World || &Root() != this)
+    if (renderMode == RenderMode::World || !IsOutermost())
         return;
     const Ref<GameObject> parent = Owner().Parent();
     const Affine screenToParent = (WorldToScreen() * (parent ? parent->LocalToWorld() : Affine())).Inverse();

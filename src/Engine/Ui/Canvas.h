@@ -22,9 +22,13 @@ public:
     // An inner canvas leaves the hierarchy's order and the masks above it, and is sorted like an outermost one.
     bool overrideSorting = false;
 
+    // In no particular order.
+    static const std::vector<Canvas*>& AllEnabled();
     // The outermost canvas at or above an object, or null.
     static Canvas* RootOf(const GameObject& object);
     Canvas& Root() const { return *RootOf(Owner()); }
+    // No canvas is above it. Cheaper to ask than Root, as it stops at the first.
+    bool IsOutermost() const;
 
     // The camera that it is seen through; empty for an overlay.
     Ref<Camera> ViewCamera() const;
@@ -38,6 +42,7 @@ public:
 
 protected:
     void OnCreated() override { FitToScreen(); }
-    void OnEnabled() override { FitToScreen(); }
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnAfterFrame() override { FitToScreen(); }
 };

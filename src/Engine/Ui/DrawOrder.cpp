@@ -29,6 +29,20 @@ Affine OnWholePixels(Affine view) {
 } // namespace
 
 std::span<const DrawOrder::Entry* const> DrawOrder::Collect() {
+    return Collect(false);
+}
+
+std::span<const DrawOrder::Entry* const> DrawOrder::CollectOnCanvases() {
+    towardCanvases.clear();
+    for (const Canvas* canvas : Canvas::AllEnabled())
+        for (const GameObject* object = &canvas->Owner(); object && towardCanvases.insert(object).second;
+             object = object->Parent().Get()) {
+        }
+    return Collect(true);
+}
+
+std::span<const DrawOrder::Entry* const> DrawOrder::Collect(bool canvasesOnly) {
+    onCanvasesOnly = canvasesOnly;
     entries.clear();
     places.clear();
     ordered.clear();
@@ -44,15 +58,18 @@ std::span<const DrawOrder::Entry* const> DrawOrder::Collect() {
 }
 
 unsigned DrawOrder::RolesOf(const Component& component) {
-    const auto [known, isNew] = rolesByType.try_emplace(&typeid(component));
-    if (isNew)
-        known->second = RoleIf<Drawable>(component, IsDrawable) | RoleIf<Graphic>(component, IsGraphic) |
-                        RoleIf<MaterialModifier>(component, IsModifier) | RoleIf<Canvas>(component, IsCanvas) |
-                        RoleIf<CanvasGroup>(component, IsCanvasGroup) |
-                        RoleIf<SortingGroup>(component, IsSortingGroup) | RoleIf<RectMask>(component, IsRectMask) |
-                        RoleIf<Mask>(component, IsMask) | RoleIf<LayoutGroup>(component, IsLayoutGroup);
+    const std::size_t type = component.TypeNumber();
+    if (type > rolesByType.size())
+        rolesByType.resize(type);
+    std::optional<unsigned>& known = rolesByType[type - 1];
+    if (!known)
+        known = RoleIf<Drawable>(component, IsDrawable) | RoleIf<Graphic>(component, IsGraphic) |
+                RoleIf<MaterialModifier>(component, IsModifier) | RoleIf<Canvas>(component, IsCanvas) |
+                RoleIf<CanvasGroup>(component, IsCanvasGroup) | RoleIf<SortingGroup>(component, IsSortingGroup) |
+                RoleIf<RectMask>(component, IsRectMask) | RoleIf<Mask>(component, IsMask) |
+                RoleIf<LayoutGroup>(component, IsLayoutGroup);
     // A canvas matters when disabled, too: it then hides what is below it.
-    return component.IsActiveAndEnabled() ? known->second : known->second & IsCanvas;
+    return component.IsActiveAndEnabled() ? *known : *known & IsCanvas;
 }
 
 template <class T>
@@ -91,7 +108,7 @@ void DrawOrder::Visit(GameObject& object, Context context) {
     }
 
     const std::size_t ownBegin = entries.size();
-    if (roles & IsDrawable && context.worldToScreen)
+    if (roles & IsDrawable && context.worldToScreen && (context.onCanvas || !onCanvasesOnly))
         AddDrawables(object, context, roles & IsModifier);
     const std::size_t ownEnd = entries.size();
 
@@ -103,7 +120,7 @@ void DrawOrder::Visit(GameObject& object, Context context) {
         ++context.maskDepth;
     const bool placesChildren = roles & IsLayoutGroup;
     for (const auto& child : object.Children())
-        if (child->IsShown() && !(placesChildren && child->IsOutOfView()))
+        if (LeadsToCanvas(*child, context) && child->IsShown() && !(placesChildren && child->IsOutOfView()))
             Visit(*child, context);
 
     for (std::size_t i = ownBegin; i < ownEnd; ++i) {
@@ -116,8 +133,14 @@ void DrawOrder::Visit(GameObject& object, Context context) {
     }
 }
 
+bool DrawOrder::LeadsToCanvas(const GameObject& child, const Context& context) const {
+    return !onCanvasesOnly || context.onCanvas || towardCanvases.contains(&child);
+}
+
 void DrawOrder::EnterCanvas(Canvas& canvas, Context& context) {
-    const bool inWorld = canvas.Root().renderMode == Canvas::RenderMode::World;
+    if (!context.onCanvas)
+        context.outermostCanvas = &canvas;
+    const bool inWorld = context.outermostCanvas->renderMode == Canvas::RenderMode::World;
     if (!context.onCanvas) {
         context.onOverlay = canvas.renderMode == Canvas::RenderMode::Overlay;
         context.worldToScreen = inWorld ? OnWholePixels(canvas.WorldToScreen()) : canvas.WorldToScreen();

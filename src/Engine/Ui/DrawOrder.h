@@ -2,8 +2,7 @@
 
 #include <optional>
 #include <span>
-#include <typeinfo>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine/Render/Drawable.h"
@@ -28,6 +27,9 @@ public:
 
     // Back to front. Good until the next call, or until the scene changes.
     std::span<const Entry* const> Collect();
+    // The same, but only what is on a canvas, which is all that can be touched: it goes into the world only on the way
+    // to a canvas, and so costs a fraction of a whole collection.
+    std::span<const Entry* const> CollectOnCanvases();
 
 private:
     // What an object takes from those above it.
@@ -40,6 +42,8 @@ private:
         float alpha = 1;
         int maskDepth = 0;
         int group = 0;
+        // Null off canvases.
+        const Canvas* outermostCanvas = nullptr;
         bool onCanvas = false;
         bool onOverlay = false;
         bool blocksRaycasts = true;
@@ -74,6 +78,8 @@ private:
     template <class T>
     T& ComponentWith(Role role, const GameObject& object);
 
+    std::span<const Entry* const> Collect(bool onCanvasesOnly);
+    bool LeadsToCanvas(const GameObject& child, const Context& context) const;
     void Visit(GameObject& object, Context context);
     void EnterCanvas(Canvas& canvas, Context& context);
     void AddDrawables(const GameObject& object, const Context& context, bool hasModifiers);
@@ -81,10 +87,13 @@ private:
     int AddGroup(int outerGroup, bool overlay, int order, float height);
     void Flatten(int group);
 
-    // Asking every component what it is, every frame, would cost more than all the rest.
-    std::unordered_map<const std::type_info*, unsigned> rolesByType;
+    // Asking every component what it is, every frame, would cost more than all the rest. By type number, less one.
+    std::vector<std::optional<unsigned>> rolesByType;
     std::vector<Entry> entries;
     std::vector<Place> places;
     int groupCount = 0;
     std::vector<const Entry*> ordered;
+    // While collecting only what is on canvases: the enabled canvases' objects and all above them.
+    bool onCanvasesOnly = false;
+    std::unordered_set<const GameObject*> towardCanvases;
 };

@@ -30,7 +30,7 @@ bool IsUnder(const DrawOrder::Entry& entry, Vec2 screenPoint) {
 
 std::vector<Ref<Graphic>> RaycastUi(Vec2 screenPoint) {
     std::vector<Ref<Graphic>> hits;
-    for (const DrawOrder::Entry* entry : Service<DrawOrder>().Collect() | std::views::reverse)
+    for (const DrawOrder::Entry* entry : Service<DrawOrder>().CollectOnCanvases() | std::views::reverse)
         if (IsUnder(*entry, screenPoint))
             hits.emplace_back(static_cast<Graphic*>(entry->drawable));
 

@@ -1,6 +1,7 @@
 #include "Engine/Ui/UiRaycast.h"
 
 #include "Engine/Render/Screen.h"
+#include "Engine/Ui/DrawOrder.h"
 #include "Engine/Ui/ScreenSpace.h"
 #include "Support/Stage.h"
 
@@ -90,6 +91,48 @@ TEST_F(UiRaycastTest, AFilterMayRaycastInItsTurn) {
     EXPECT_EQ(HitsAt({200, 0}), "Overlay Hud");
     spotlight->SetEnabled(false);
     EXPECT_EQ(HitsAt({0, 0}), "Overlay Button Hud");
+}
+
+// Touches go by the collection of what is on canvases only, which must put them in the whole collection's order.
+TEST_F(UiRaycastTest, TheCanvasesAloneAreInTheOrderOfTheWholeScene) {
+    Open(R"(
+  Far: {SpriteRenderer: {}}
+  Village:
+    children:
+      House:
+        position: [1, 2]
+        SortingGroup: {sortingOrder: 2}
+        SpriteRenderer: {}
+        children:
+          Door: {SpriteRenderer: {}}
+          Sign: {size: 100, scale: 0.01, Canvas: {renderMode: World}, Image: {}, children: {Word: {size: 50, Image: {}}}}
+      Well:
+        position: [-1, 1]
+        SpriteRenderer: {}
+        children: {Bucket: {size: 80, scale: 0.01, Canvas: {renderMode: World, sortingOrder: 3}, Image: {}}}
+      Trough: {size: 80, scale: 0.01, Canvas: {renderMode: World}, Image: {}}
+  Backdrop: {Canvas: {renderMode: Camera, sortingOrder: 1}, Image: {}}
+  Hud:
+    Canvas:
+    children:
+      Bar: {size: 200, Image: {}, children: {Lifted: {size: 40, Canvas: {overrideSorting: true}, Image: {}}}}
+      Later: {size: 90, active: false, Canvas: {sortingOrder: -1}, Image: {}}
+  Eye: {Camera: {}}
+)");
+    Scene::FindNamed("Hud")->Child("Later")->SetActive(true);
+    Scene::FindNamed("Sign")->SetParent(Scene::FindNamed("Well"));
+    const auto touchable = [](std::span<const DrawOrder::Entry* const> order) {
+        std::string names;
+        for (const DrawOrder::Entry* entry : order)
+            if (entry->touchable)
+                names += entry->drawable->Owner().name + " ";
+        return names;
+    };
+    const std::string whole = touchable(Service<DrawOrder>().Collect());
+    EXPECT_EQ(whole, "Sign Word Trough Backdrop Bucket Bar Later Lifted ");
+    EXPECT_EQ(touchable(Service<DrawOrder>().CollectOnCanvases()), whole);
+    for (const DrawOrder::Entry* entry : Service<DrawOrder>().CollectOnCanvases())
+        EXPECT_NE(entry->drawable->Owner().name, "Door") << "a sprite in the world needs no visit";
 }
 
 TEST_F(UiRaycastTest, AScaledCameraCanvasCoversTheScreenFromTheMomentItIsCreated) {
