@@ -10,5 +10,9 @@ float AudioMixer::Gain() const {
     float level = 0;
     for (const auto& [parameter, decibels] : parameters)
         level += decibels;
-    return level > silentDecibels ? std::pow(10.0f, level / 20) : 0;
+    if (level != lastLevel) {
+        lastLevel = level;
+        lastGain = level > silentDecibels ? std::pow(10.0f, level / 20) : 0;
+    }
+    return lastGain;
 }

@@ -19,4 +19,9 @@ public:
 
     // What a source's volume is multiplied by.
     float Gain() const;
+
+private:
+    // Every playing source asks in every frame, and the levels seldom move.
+    mutable float lastLevel = 0;
+    mutable float lastGain = 1;
 };

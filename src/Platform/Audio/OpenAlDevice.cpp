@@ -34,15 +34,20 @@ public:
         alSourcei(source, AL_LOOPING, playback.loop);
     }
 
+    // A loop that has started plays until it is stopped, so only a sound that ends is asked after.
     bool IsPlaying() const override {
+        if (startedLooping && applied->loop)
+            return true;
         ALint state = AL_STOPPED;
         alGetSourcei(source, AL_SOURCE_STATE, &state);
+        startedLooping = state == AL_PLAYING && applied->loop;
         return state == AL_PLAYING;
     }
 
 private:
     ALuint source = 0;
     std::optional<Playback> applied;
+    mutable bool startedLooping = false;
 };
 
 // The drivers print a screenful of complaints while they look for a card that is not there.
