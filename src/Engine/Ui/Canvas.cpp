@@ -12,6 +12,23 @@ namespace {
 
 struct EnabledCanvases : std::vector<Canvas*> {};
 
+// Of an outermost canvas, which the others take theirs from.
+Ref<Camera> CameraOf(const Canvas& root) {
+    if (root.renderMode == Canvas::RenderMode::Overlay)
+        return nullptr;
+    return root.worldCamera ? root.worldCamera : Camera::Main();
+}
+
+Affine WorldToScreenOf(const Canvas& root) {
+    const Ref<Camera> camera = CameraOf(root);
+    return camera ? camera->WorldToScreen() : Affine();
+}
+
+float ScaleFactorOf(const Canvas& root) {
+    const auto* scaler = root.Owner().Peek<CanvasScaler>();
+    return scaler && scaler->IsEnabled() ? scaler->ScaleFactorFor(Service<Screen>().size) : 1;
+}
+
 } // namespace
 
 const std::vector<Canvas*>& Canvas::AllEnabled() {
@@ -41,29 +58,24 @@ bool Canvas::IsOutermost() const {
 }
 
 Ref<Camera> Canvas::ViewCamera() const {
-    const Canvas& root = Root();
-    if (root.renderMode == RenderMode::Overlay)
-        return nullptr;
-    return root.worldCamera ? root.worldCamera : Camera::Main();
+    return CameraOf(Root());
 }
 
 Affine Canvas::WorldToScreen() const {
-    const Ref<Camera> camera = ViewCamera();
-    return camera ? camera->WorldToScreen() : Affine();
+    return WorldToScreenOf(Root());
 }
 
 float Canvas::ScaleFactor() const {
-    const auto* scaler = Root().Owner().Peek<CanvasScaler>();
-    return scaler && scaler->IsEnabled() ? scaler->ScaleFactorFor(Service<Screen>().size) : 1;
+    return ScaleFactorOf(Root());
 }
 
 void Canvas::FitToScreen() {
     if (renderMode == RenderMode::World || !IsOutermost())
         return;
     const Ref<GameObject> parent = Owner().Parent();
-    const Affine screenToParent = (WorldToScreen() * (parent ? parent->LocalToWorld() : Affine())).Inverse();
+    const Affine screenToParent = (WorldToScreenOf(*this) * (parent ? parent->LocalToWorld() : Affine())).Inverse();
     const Vec2 screen = Service<Screen>().size;
-    const float factor = ScaleFactor();
+    const float factor = ScaleFactorOf(*this);
     Owner().transform = {.scale = Vec2(screenToParent.x.x, screenToParent.y.y) * factor, .size = screen / factor};
     Owner().SetLocalPosition(screenToParent * (screen / 2.0f));
 }
