@@ -35,9 +35,9 @@ std::span<const DrawOrder::Entry* const> DrawOrder::Collect() {
 std::span<const DrawOrder::Entry* const> DrawOrder::CollectOnCanvases() {
     towardCanvases.clear();
     for (const Canvas* canvas : Canvas::AllEnabled())
-        for (const GameObject* object = &canvas->Owner(); object && towardCanvases.insert(object).second;
-             object = object->Parent().Get()) {
-        }
+        for (const GameObject* object = &canvas->Owner(); object; object = object->Parent().Get())
+            towardCanvases.push_back(object);
+    std::ranges::sort(towardCanvases);
     return Collect(true);
 }
 
@@ -134,7 +134,7 @@ void DrawOrder::Visit(GameObject& object, Context context) {
 }
 
 bool DrawOrder::LeadsToCanvas(const GameObject& child, const Context& context) const {
-    return !onCanvasesOnly || context.onCanvas || towardCanvases.contains(&child);
+    return !onCanvasesOnly || context.onCanvas || std::ranges::binary_search(towardCanvases, &child);
 }
 
 void DrawOrder::EnterCanvas(Canvas& canvas, Context& context) {

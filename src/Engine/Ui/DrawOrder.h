@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 #include "Engine/Render/Drawable.h"
@@ -93,7 +92,7 @@ private:
     std::vector<Place> places;
     int groupCount = 0;
     std::vector<const Entry*> ordered;
-    // While collecting only what is on canvases: the enabled canvases' objects and all above them.
+    // While collecting only what is on canvases: the enabled canvases' objects and all above them, sorted.
     bool onCanvasesOnly = false;
-    std::unordered_set<const GameObject*> towardCanvases;
+    std::vector<const GameObject*> towardCanvases;
 };
