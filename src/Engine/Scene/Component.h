@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,8 +27,8 @@ public:
     template <class T>
     Ref<T> GetComponent() const;
 
-    // It as a T, which may be an interface, or null. Which types of component are not Ts is remembered: a cast that
-    // fails walks the whole class tree, and the layout asks such questions of every object in every frame.
+    // It as a T, which may be an interface, or null. The answer is remembered for each class of component: a cast walks
+    // the class tree, and the layout and the draw order ask such questions of every object in every frame.
     template <class T>
     T* As();
     template <class T>
@@ -97,13 +98,17 @@ private:
 
 template <class T>
 T* Component::As() {
-    // For each type number less one: 0 while not asked yet, 1 when it is not a T, 2 when it is.
-    static std::vector<std::uint8_t> answers;
+    // For each type number less one: where its T lies from its start. Within one most derived class that never moves.
+    static constexpr std::ptrdiff_t notAskedYet = PTRDIFF_MIN, notAT = PTRDIFF_MAX;
+    static std::vector<std::ptrdiff_t> offsets;
     const std::size_t number = TypeNumber();
-    if (number > answers.size())
-        answers.resize(number);
-    std::uint8_t& answer = answers[number - 1];
-    if (answer == 0)
-        answer = dynamic_cast<T*>(this) ? 2 : 1;
-    return answer == 2 ? dynamic_cast<T*>(this) : nullptr;
+    if (number > offsets.size())
+        offsets.resize(number, notAskedYet);
+    std::ptrdiff_t& offset = offsets[number - 1];
+    auto* const start = reinterpret_cast<std::byte*>(this);
+    if (offset == notAskedYet) {
+        T* const cast = dynamic_cast<T*>(this);
+        offset = cast ? reinterpret_cast<std::byte*>(cast) - start : notAT;
+    }
+    return offset == notAT ? nullptr : reinterpret_cast<T*>(start + offset);
 }
