@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     // nor touched. See LayoutGroup.
     bool IsOutOfView() const { return outOfView; }
     void SetOutOfView(bool isOutOfView) { outOfView = isOutOfView; }
+    // Kept here for the layout, which asks them of every object in every frame: how many of its layout controllers are
+    // enabled, and how many of its layout elements have been created.
+    int EnabledLayoutControllers() const { return layoutControllers; }
+    int CreatedLayoutElements() const { return layoutElements; }
     // Moves it to the top of the hierarchy and spares it, with everything below it, when the scene changes.
     void KeepAcrossScenes();
 
@@ -63,6 +68,8 @@ public:
     Ref<GameObject> Parent() const;
     // Keeps its transform as it is. An empty parent moves it to the top.
     void SetParent(const Ref<GameObject>& newParent);
+    // Counts the calls of SetParent that moved an object, so that what is remembered of the hierarchy can be renewed.
+    static std::uint64_t Moves();
     // Do not hold on to the list across anything that may add or move children.
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
     // Empty when it has no such child.
@@ -157,6 +164,8 @@ public:
 
 private:
     friend class World;
+    friend class LayoutController;
+    friend class LayoutElement;
     friend Description<GameObject>;
 
     Component& Add(std::unique_ptr<Component> component);
@@ -189,6 +198,8 @@ private:
     bool doomed = false;
     bool dying = false;
     bool outOfView = false;
+    std::uint16_t layoutControllers = 0;
+    std::uint16_t layoutElements = 0;
 };
 
 template <class T>

@@ -1,6 +1,6 @@
 #include "Engine/Ui/Layout.h"
 
-#include <unordered_set>
+#include <algorithm>
 
 #include "Engine/Assets/Describe.h"
 #include "Engine/Ui/LayoutGroup.h"
@@ -15,14 +15,39 @@ DESCRIBE(LayoutElement, Component) {
 
 namespace {
 
-struct EnabledControllers : std::vector<Ref<LayoutController>> {};
+// Laying out an object covers all below it, so only the outermost controlled objects start a pass. Which they are is
+// found again only once a controller has been enabled or disabled, or an object has moved.
+struct Controllers {
+    // In the order in which they were enabled.
+    std::vector<Ref<LayoutController>> enabled;
+    std::vector<Ref<GameObject>> outermost;
+    bool changed = true;
+    std::uint64_t moves = 0;
+};
 
-// Most objects have no controller, and this tells so much faster than asking each of their components.
-struct ControlledObjects : std::unordered_multiset<const GameObject*> {};
+// Above an active object all are active, so an enabled controller of theirs would be counted on them.
+void FindOutermost(Controllers& controllers) {
+    controllers.outermost.clear();
+    for (const auto& controller : controllers.enabled) {
+        GameObject& owner = controller->Owner();
+        bool isOutermost = true;
+        for (const GameObject* above = owner.Parent().Get(); above && isOutermost; above = above->Parent().Get())
+            isOutermost = above->EnabledLayoutControllers() == 0;
+        // An object with several controllers starts its pass once.
+        const bool isListed =
+            owner.EnabledLayoutControllers() > 1 &&
+            std::ranges::find(controllers.outermost, &owner, &Ref<GameObject>::Get) != controllers.outermost.end();
+        if (isOutermost && !isListed)
+            controllers.outermost.emplace_back(&owner);
+    }
+    controllers.changed = false;
+    controllers.moves = GameObject::Moves();
+}
 
 template <class T>
 T* Enabled(const GameObject& object) {
-    if (object.IsActiveInHierarchy() && !Service<ControlledObjects>().contains(&object))
+    // Most objects have no controller, and this tells so much faster than asking each of their components.
+    if (object.IsActiveInHierarchy() && object.EnabledLayoutControllers() == 0)
         return nullptr;
     T* component = object.Peek<T>();
     return component && component->IsEnabled() ? component : nullptr;
@@ -49,19 +74,6 @@ void Fit(GameObject& object, const ContentSizeFitter& fitter, std::optional<Vec2
                std::max(fitter.minSize.y, text ? text->PreferredHeight(object.LocalRect().Size().x) : arranged->y));
 }
 
-// Laying out an object covers all below it, so only the outermost controllers start a pass. Above an active object,
-// all are active, and those with an enabled controller are the controlled ones.
-bool StartsPass(const LayoutController& controller) {
-    const auto& controlled = Service<ControlledObjects>();
-    // Of an object's controllers, the first starts it.
-    if (controlled.count(&controller.Owner()) > 1 && Enabled<LayoutController>(controller.Owner()) != &controller)
-        return false;
-    for (const GameObject* above = controller.Owner().Parent().Get(); above; above = above->Parent().Get())
-        if (controlled.contains(above))
-            return false;
-    return true;
-}
-
 } // namespace
 
 void RebuildLayout(GameObject& object) {
@@ -78,18 +90,40 @@ bool FitsItsContent(const GameObject& object) {
     return Enabled<ContentSizeFitter>(object) != nullptr;
 }
 
+// The components of an active object have all been created.
+const LayoutElement* ElementOf(const GameObject& object) {
+    if (object.IsActiveInHierarchy() && object.CreatedLayoutElements() == 0)
+        return nullptr;
+    return object.Peek<LayoutElement>();
+}
+
 void RebuildAllLayouts() {
-    for (const auto& controller : Service<EnabledControllers>())
-        if (StartsPass(*controller))
-            RebuildLayout(controller->Owner());
+    auto& controllers = Service<Controllers>();
+    if (controllers.changed || controllers.moves != GameObject::Moves())
+        FindOutermost(controllers);
+    for (const Ref<GameObject>& owner : controllers.outermost)
+        if (owner)
+            RebuildLayout(*owner);
 }
 
 void LayoutController::OnEnabled() {
-    Service<EnabledControllers>().emplace_back(this);
-    Service<ControlledObjects>().insert(&Owner());
+    auto& controllers = Service<Controllers>();
+    controllers.enabled.emplace_back(this);
+    controllers.changed = true;
+    ++Owner().layoutControllers;
 }
 
 void LayoutController::OnDisabled() {
-    std::erase(Service<EnabledControllers>(), this);
-    Service<ControlledObjects>().extract(&Owner());
+    auto& controllers = Service<Controllers>();
+    std::erase(controllers.enabled, this);
+    controllers.changed = true;
+    --Owner().layoutControllers;
+}
+
+void LayoutElement::OnCreated() {
+    ++Owner().layoutElements;
+}
+
+void LayoutElement::OnDestroyed() {
+    --Owner().layoutElements;
 }

@@ -13,6 +13,10 @@ void RebuildAllLayouts();
 // An enabled ContentSizeFitter sizes it.
 bool FitsItsContent(const GameObject& object);
 
+class LayoutElement;
+// Its first LayoutElement, enabled or not.
+const LayoutElement* ElementOf(const GameObject& object);
+
 // A component that sizes or places objects while it is enabled.
 class LayoutController : public Component {
 protected:
@@ -37,4 +41,8 @@ public:
     // Its share of the room that is left along a row or column; above 0 it has no length of its own.
     float flexible = 0;
     bool ignoreLayout = false;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
 };

@@ -21,7 +21,7 @@ DESCRIBE(GridLayout, LayoutGroup) {
 namespace {
 
 float FlexibleShare(const GameObject& object) {
-    const auto* element = object.Peek<LayoutElement>();
+    const auto* element = ElementOf(object);
     return element ? element->flexible : 0;
 }
 
@@ -51,7 +51,7 @@ Vec2 LayoutGroup::Arrange() {
     for (const auto& child : Owner().Children()) {
         if (!child->IsShown() || child->IsDoomed())
             continue;
-        if (const auto* element = child->Peek<LayoutElement>(); element && element->ignoreLayout) {
+        if (const auto* element = ElementOf(*child); element && element->ignoreLayout) {
             child->SetOutOfView(false);
             RebuildLayout(*child);
         } else {
@@ -101,7 +101,7 @@ Vec2 LinearLayout::SizeMembers(const Rect& room) {
 
     float shares = 0;
     for (GameObject* member : members) {
-        if (const auto* element = member->Peek<LayoutElement>()) {
+        if (const auto* element = ElementOf(*member)) {
             const Vec2 preferred(element->preferredWidth, element->preferredHeight);
             for (const int side : {0, 1})
                 if (preferred[side] >= 0)

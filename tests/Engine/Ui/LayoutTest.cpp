@@ -2,6 +2,7 @@
 
 #include "Engine/Ui/DrawOrder.h"
 #include "Engine/Ui/RectMask.h"
+#include "Engine/Ui/Text.h"
 #include "Support/Stage.h"
 
 namespace {
@@ -82,6 +83,51 @@ TEST_F(ListRows, NothingIsHiddenOnceTheWindowMasksNothing) {
     Frames(1);
     EXPECT_FALSE(Row(9).IsOutOfView());
     EXPECT_TRUE(IsLaidOut(9) && IsDrawn(9));
+}
+
+using Remembering = Stage;
+
+// Which objects start a pass is remembered, and an object that moves keeps its activity and enables nothing.
+TEST_F(Remembering, ALabelTakenOutOfALayoutGroupStillFitsItsText) {
+    Add(Kind::Scene, R"(
+Moves:
+  children:
+    Hud:
+      Canvas:
+      children:
+        Group:
+          size: [600, 100]
+          HorizontalLayout:
+          children:
+            Label:
+              size: [10, 40]
+              Text: {text: "a", wrap: false}
+              ContentSizeFitter: {fitWidth: true}
+        Plain:
+          size: [600, 100])");
+    runtime->Open("Moves");
+    Frames(1);
+    GameObject& label = *Scene::FindNamed("Label");
+    const float narrow = label.transform.size.x;
+    label.SetParent(Scene::FindNamed("Plain"));
+    Frames(1);
+    label.GetComponent<Text>()->SetText("a much longer text");
+    Frames(1);
+    EXPECT_GT(label.transform.size.x, narrow + 100);
+}
+
+// Whether an object has a layout element is also kept on the object.
+TEST_F(Remembering, ALayoutElementAddedLaterIsFollowed) {
+    const Ref<GameObject> row = Spawn(R"(
+Row:
+  size: [600, 100]
+  HorizontalLayout:
+  children:
+    Box: {size: [50, 50]})");
+    GameObject& box = *row->Child("Box");
+    box.AddComponent<LayoutElement>()->preferredWidth = 80;
+    Frames(1);
+    EXPECT_EQ(box.transform.size.x, 80);
 }
 
 } // namespace
