@@ -25,7 +25,7 @@ struct Controllers {
     std::uint64_t moves = 0;
 };
 
-// Above an active object all are active, so an enabled controller of theirs would be counted on them.
+// Above an enabled controller all objects are active, so each that has an enabled controller counts it.
 void FindOutermost(Controllers& controllers) {
     controllers.outermost.clear();
     for (const auto& controller : controllers.enabled) {
