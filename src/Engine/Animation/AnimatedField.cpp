@@ -1,47 +1,89 @@
 #include "Engine/Animation/AnimatedField.h"
 
-#include "Engine/Assets/TypeInfo.h"
+#include "Engine/Assets/Codec.h"
 #include "Engine/Scene/GameObject.h"
 
-AnimatedField::AnimatedField(Ref<Object> target, const FieldInfo& field, int channel)
-    : target(std::move(target)), field(&field), channel(channel) {}
+AnimatedField::AnimatedField(Ref<Object> target, const FieldInfo& field, int channel, bool isRigHolder)
+    : target(std::move(target)), field(&field), channel(channel), isRigHolder(isRigHolder) {
+    Find();
+}
+
+void AnimatedField::Relink(const Copies& copies) {
+    // The holder's copy holds the rig's copy; any other target is not known to outlive it.
+    isRigHolder = isRigHolder && copies.contains(target.Get());
+    Codec<Ref<Object>>::Relink(target, copies);
+    Find();
+}
+
+void AnimatedField::Find() {
+    address = nullptr;
+    if (!target)
+        return;
+    if (Vec2* vector = field->In<Vec2>(*target)) {
+        address = &(*vector)[channel];
+    } else if (Color* color = field->In<Color>(*target)) {
+        address = std::array{&color->r, &color->g, &color->b, &color->a}[channel];
+    } else if (float* number = field->In<float>(*target)) {
+        address = number;
+    } else if (bool* flag = field->In<bool>(*target)) {
+        address = flag;
+        kind = field->name == "active" && target.As<GameObject>()   ? Kind::Active
+               : field->name == "enabled" && target.As<Component>() ? Kind::Enabled
+                                                                    : Kind::Switch;
+        return;
+    } else {
+        address = field->In<Ref<Sprite>>(*target);
+        kind = Kind::Sprite;
+        return;
+    }
+    kind = Kind::Number;
+}
 
 bool AnimatedField::IsSameAs(const AnimatedField& other) const {
     return target == other.target && field == other.field && channel == other.channel;
 }
 
-float* AnimatedField::Number() const {
-    if (Vec2* vector = field->In<Vec2>(*target))
-        return &(*vector)[channel];
-    if (Color* color = field->In<Color>(*target))
-        return std::array{&color->r, &color->g, &color->b, &color->a}[channel];
-    return field->In<float>(*target);
-}
-
 AnimatedField::Value AnimatedField::Read() const {
-    if (const float* number = Number())
-        return *number;
-    if (const bool* flag = field->In<bool>(*target))
-        return *flag;
-    return *field->In<Ref<Sprite>>(*target);
+    switch (kind) {
+    case Kind::Number:
+        return *static_cast<const float*>(address);
+    case Kind::Sprite:
+        return *static_cast<const Ref<Sprite>*>(address);
+    default:
+        return *static_cast<const bool*>(address);
+    }
 }
 
 void AnimatedField::Write(const Value& value) {
-    if (const float* number = std::get_if<float>(&value))
-        *Number() = *number;
-    else if (const auto* sprite = std::get_if<Ref<Sprite>>(&value))
-        *field->In<Ref<Sprite>>(*target) = *sprite;
-    else if (field->name == "active")
-        target.As<GameObject>()->SetActive(std::get<bool>(value));
-    else if (field->name == "enabled")
-        target.As<Component>()->SetEnabled(std::get<bool>(value));
-    else
-        *field->In<bool>(*target) = std::get<bool>(value);
+    switch (kind) {
+    case Kind::Number:
+        *static_cast<float*>(address) = std::get<float>(value);
+        break;
+    case Kind::Sprite:
+        *static_cast<Ref<Sprite>*>(address) = std::get<Ref<Sprite>>(value);
+        break;
+    case Kind::Active:
+        static_cast<GameObject&>(*target).SetActive(std::get<bool>(value));
+        break;
+    case Kind::Enabled:
+        static_cast<Component&>(*target).SetEnabled(std::get<bool>(value));
+        break;
+    case Kind::Switch:
+        *static_cast<bool*>(address) = std::get<bool>(value);
+        break;
+    }
 }
 
 const AnimatedField::Value& AnimatedField::Rest() {
-    if (Value now = Read(); now != written)
+    if (kind == Kind::Number) {
+        // The common case, without making a value to compare.
+        const float now = *static_cast<const float*>(address);
+        const float* wrote = written ? std::get_if<float>(&*written) : nullptr;
+        if (!wrote || *wrote != now)
+            rest = now;
+    } else if (Value now = Read(); now != written) {
         rest = std::move(now);
+    }
     return rest;
 }
 
@@ -52,7 +94,7 @@ void AnimatedField::Animate(const Value& value) {
 }
 
 void AnimatedField::Release() {
-    if (!written || !target)
+    if (!written || !IsThere())
         return;
     const Value value = Rest();
     written.reset();

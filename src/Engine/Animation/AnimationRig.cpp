@@ -105,14 +105,25 @@ void Codec<AnimationRig>::Read(const Node& node, AnimationRig& rig, const Reader
 
 void Codec<AnimationRig>::Relink(AnimationRig& rig, const Copies& copies) {
     for (AnimatedField& field : rig.fields)
-        Codec<Ref<Object>>::Relink(field.target, copies);
+        field.Relink(copies);
     for (AnimationRig::Clip& clip : rig.clips)
         for (AnimationRig::Event& event : clip.events)
             Codec<Callbacks>::Relink(event.calls, copies);
 }
 
 void AnimationRig::BindClip(const AnimationClip& clip, const Reader& reader) {
-    clips.emplace_back();
+    const std::size_t state = clips.size();
+    clips.push_back({.length = clip.length, .loop = clip.loop});
+    for (std::size_t i = 0; i < machine->transitions.size(); ++i) {
+        const StateMachine::Transition& transition = machine->transitions[i];
+        const auto isTrigger = [&](const auto& condition) {
+            return machine->parameters[condition.parameter].isTrigger;
+        };
+        // From any state, a trigger may lead back into the same one.
+        if (transition.from ? transition.from == state
+                            : transition.to != state || std::ranges::any_of(transition.conditions, isTrigger))
+            clips.back().waysOut.push_back(i);
+    }
     for (const AnimationClip::Track& track : clip.tracks)
         BindTrack(track, reader);
     for (const AnimationClip::Key& event : clip.events)
@@ -134,10 +145,14 @@ void AnimationRig::BindTrack(const AnimationClip::Track& track, const Reader& re
     for (int channel = 0; channel < channels; ++channel) {
         if (name.channel.value_or(channel) != channel)
             continue;
-        Track& bound = clips.back().tracks.emplace_back(FieldIndex({holder, field, channel}), blend);
+        const std::size_t fieldIndex = FieldIndex({holder, field, channel, holder == reader.object});
+        clips.back().tracks.push_back({.field = fieldIndex,
+                                       .blend = blend,
+                                       .firstKey = static_cast<std::uint32_t>(keys.size()),
+                                       .keyCount = static_cast<std::uint32_t>(track.keys.size())});
         for (const auto& [time, ease, value] : track.keys)
-            bound.keys.push_back({time, ease, ReadValue(value, name.channel ? typeid(float) : *field.type, channel)});
-        if (blend != Blend::Replace && !std::holds_alternative<float>(bound.keys.front().value))
+            keys.push_back({time, ease, ReadValue(value, name.channel ? typeid(float) : *field.type, channel)});
+        if (blend != Blend::Replace && !std::holds_alternative<float>(KeysOf(clips.back().tracks.back())[0].value))
             place.Fail("only numbers can be added or multiplied");
     }
 }
@@ -156,13 +171,13 @@ void AnimationRig::Enter(std::size_t state) {
         if (std::ranges::count(tracks, field, &Track::field) == 0)
             fields[field].Release();
     for (Track& track : tracks)
-        if (fields[track.field].target)
+        if (fields[track.field].IsThere())
             track.start = fields[track.field].Read();
 }
 
 void AnimationRig::Pose(std::size_t state, float time) {
     for (const Track& track : clips[state].tracks)
-        if (fields[track.field].target)
+        if (fields[track.field].IsThere())
             fields[track.field].Animate(Sample(track, time));
 }
 
@@ -174,10 +189,11 @@ AnimatedField::Value AnimationRig::ValueOf(const Track& track, const Key& key) {
 }
 
 AnimatedField::Value AnimationRig::Sample(const Track& track, float time) {
-    const auto next = std::ranges::upper_bound(track.keys, time, {}, &Key::time);
-    const Key* last = next == track.keys.begin() ? nullptr : &*std::prev(next);
+    const std::span<const Key> keys = KeysOf(track);
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    const Key* last = next == keys.begin() ? nullptr : &*std::prev(next);
     AnimatedField::Value from = last ? ValueOf(track, *last) : track.start;
-    if (next == track.keys.end() || !std::holds_alternative<float>(from))
+    if (next == keys.end() || !std::holds_alternative<float>(from))
         return from;
     const float since = last ? last->time : 0;
     const float progress = Evaluate(next->ease, (time - since) / (next->time - since));

@@ -65,12 +65,13 @@ void Animator::SetBool(std::string_view name, bool value) {
 }
 
 float Animator::NormalizedTime() const {
-    return Clip().length > 0 ? static_cast<float>(passesDone) + time / Clip().length : 1;
+    const float length = rig.Length(state);
+    return length > 0 ? static_cast<float>(passesDone) + time / length : 1;
 }
 
 void Animator::Enter(std::size_t newState, float normalizedTime) {
     state = newState;
-    time = normalizedTime * Clip().length;
+    time = normalizedTime * rig.Length(state);
     passesDone = 0;
     eventsDone = std::ranges::count_if(rig.Events(state), [&](const auto& event) { return event.time < time; });
     hasState = true;
@@ -81,20 +82,16 @@ void Animator::Enter(std::size_t newState, float normalizedTime) {
 }
 
 bool Animator::IsDue(const StateMachine::Transition& transition) const {
-    const auto& conditions = transition.conditions;
     const auto holds = [&](const auto& condition) { return parameters[condition.parameter] == condition.value; };
-    const auto isTrigger = [&](const auto& condition) {
-        return rig.Machine().parameters[condition.parameter].isTrigger;
-    };
-    const bool leadsFromHere = transition.from ? transition.from == state
-                                               : transition.to != state || std::ranges::any_of(conditions, isTrigger);
-    return leadsFromHere && NormalizedTime() >= transition.exitTime && std::ranges::all_of(conditions, holds);
+    return NormalizedTime() >= transition.exitTime && std::ranges::all_of(transition.conditions, holds);
 }
 
 const StateMachine::Transition* Animator::DueTransition() const {
-    const auto& transitions = rig.Machine().transitions;
-    const auto due = std::ranges::find_if(transitions, [&](const auto& transition) { return IsDue(transition); });
-    return due == transitions.end() ? nullptr : &*due;
+    // Most states have no way out, and then the machine stays untouched.
+    for (const std::size_t way : rig.WaysOut(state))
+        if (const StateMachine::Transition& transition = rig.Machine().transitions[way]; IsDue(transition))
+            return &transition;
+    return nullptr;
 }
 
 void Animator::TakeDueTransition() {
@@ -119,21 +116,21 @@ void Animator::Advance(float seconds) {
     if (!hasState)
         return;
     TakeDueTransition();
-    const AnimationClip& clip = Clip();
+    const float length = rig.Length(state);
     time += seconds * speed;
-    for (; clip.loop && time >= clip.length; time -= clip.length) {
+    for (; rig.Loops(state) && time >= length; time -= length) {
         if (!RunDueEvents())
             return;
         ++passesDone;
         eventsDone = 0;
     }
-    time = std::min(time, clip.length);
+    time = std::min(time, length);
     rig.Pose(state, time);
     RunDueEvents();
 }
 
 bool Animator::IsAtRest() const {
-    return !Clip().loop && time >= Clip().length && eventsDone == rig.Events(state).size() && !DueTransition();
+    return !rig.Loops(state) && time >= rig.Length(state) && eventsDone == rig.Events(state).size() && !DueTransition();
 }
 
 void Animator::Wake() {
@@ -144,9 +141,17 @@ void Animator::Wake() {
 void Animator::AdvanceAll() {
     auto& animators = Service<AwakeAnimators>().list;
     // By index, as events wake others.
-    for (std::size_t i = 0, count = animators.size(); i < count; ++i)
-        if (const Ref<Animator> animator = animators[i]; animator && animator->IsActiveAndEnabled())
-            Guarded(animator, [&] { animator->Advance(animator->realTime ? Time::RealDelta() : Time::Delta()); });
+    for (std::size_t i = 0, count = animators.size(); i < count; ++i) {
+        // Not by a Ref of its own, which would write to the lifeline of every one of them.
+        Animator* animator = animators[i].Get();
+        if (!animator || !animator->IsActiveAndEnabled())
+            continue;
+        try {
+            animator->Advance(animator->realTime ? Time::RealDelta() : Time::Delta());
+        } catch (const std::exception& error) {
+            ReportError(animator, error);
+        }
+    }
     std::erase_if(animators, [](const Ref<Animator>& animator) {
         if (animator)
             animator->awake = animator->IsActiveAndEnabled() && !animator->IsAtRest();

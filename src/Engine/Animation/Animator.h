@@ -26,7 +26,7 @@ public:
 
     const std::string& CurrentState() const { return rig.Machine().states[state].name; }
     // Of the current state, in seconds at this speed.
-    float Length() const { return Clip().length / speed; }
+    float Length() const { return rig.Length(state) / speed; }
     // In passes through the current state's clip; it stops at 1 unless that loops.
     float NormalizedTime() const;
 
@@ -45,7 +45,6 @@ protected:
 private:
     friend Description<Animator>;
 
-    const AnimationClip& Clip() const { return *rig.Machine().states[state].clip; }
     std::size_t ParameterIndex(std::string_view name) const;
     void Enter(std::size_t newState, float normalizedTime);
     bool IsDue(const StateMachine::Transition& transition) const;
