@@ -149,7 +149,7 @@ void Animator::AdvanceAll() {
         try {
             animator->Advance(animator->realTime ? Time::RealDelta() : Time::Delta());
         } catch (const std::exception& error) {
-            ReportError(animator, error);
+            ReportError(animators[i], error);
         }
     }
     std::erase_if(animators, [](const Ref<Animator>& animator) {
