@@ -1,6 +1,7 @@
 #include "Engine/Animation/AnimatedField.h"
 
 #include "Engine/Assets/Codec.h"
+#include "Engine/Core/Prefetch.h"
 #include "Engine/Scene/GameObject.h"
 
 AnimatedField::AnimatedField(Ref<Object> target, const FieldInfo& field, int channel, bool isRigHolder)
@@ -99,4 +100,8 @@ void AnimatedField::Release() {
     const Value value = Rest();
     written.reset();
     Write(value);
+}
+
+void AnimatedField::Prefetch() const {
+    ::Prefetch(static_cast<const char*>(address));
 }

@@ -30,6 +30,8 @@ public:
     void Animate(const Value& value);
     // Puts it back at rest.
     void Release();
+    // Asks for the memory that it writes to.
+    void Prefetch() const;
 
 private:
     // How it is written: switches named "active" and "enabled" go through the object's own call.

@@ -1,5 +1,6 @@
 #include "Engine/Animation/AnimationRig.h"
 
+#include "Engine/Core/Prefetch.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -179,6 +180,24 @@ void AnimationRig::Pose(std::size_t state, float time) {
     for (const Track& track : clips[state].tracks)
         if (fields[track.field].IsThere())
             fields[track.field].Animate(Sample(track, time));
+}
+
+void AnimationRig::Prefetch(std::size_t state, int level) const {
+    const Clip& clip = clips[state];
+    if (level == 0) {
+        ::Prefetch(&clip);
+    } else if (level == 1) {
+        ::Prefetch(clip.tracks.data(), clip.tracks.size());
+        ::Prefetch(clip.waysOut.data(), clip.waysOut.size());
+    } else if (level == 2) {
+        for (const Track& track : clip.tracks) {
+            ::Prefetch(&fields[track.field]);
+            ::Prefetch(keys.data() + track.firstKey, track.keyCount);
+        }
+    } else {
+        for (const Track& track : clip.tracks)
+            fields[track.field].Prefetch();
+    }
 }
 
 AnimatedField::Value AnimationRig::ValueOf(const Track& track, const Key& key) {

@@ -27,6 +27,10 @@ public:
     // Puts back the fields that the state leaves alone, and notes where the others start from.
     void Enter(std::size_t state);
     void Pose(std::size_t state, float time);
+    // Asks for what posing the state reads, one link of the way at a time: each level from 0 below posingLinks reads
+    // what the level before it asked for.
+    static constexpr int posingLinks = 4;
+    void Prefetch(std::size_t state, int level) const;
 
 private:
     friend Codec<AnimationRig>;

@@ -1,6 +1,7 @@
 #include "Engine/Animation/Animator.h"
 
 #include "Engine/Assets/Describe.h"
+#include "Engine/Core/Prefetch.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 
@@ -9,6 +10,8 @@ namespace {
 // Those that have something to do.
 struct AwakeAnimators {
     std::vector<Ref<Animator>> list;
+    // Kept from frame to frame so as not to allocate.
+    std::vector<const Animator*> ahead;
 };
 
 } // namespace
@@ -138,8 +141,26 @@ void Animator::Wake() {
         Service<AwakeAnimators>().list.emplace_back(this);
 }
 
+// Each advance follows a chain of its own through memory: the animator, its state's clip, the clip's tracks, their
+// fields and keys, and what the fields write to. Taken one animator after another, every link waits for memory, and
+// most frames have dozens of animators awake. Asking for one link of every chain at a time brings them side by side.
+void Animator::PrefetchAll(const std::vector<Ref<Animator>>& animators, std::vector<const Animator*>& ahead) {
+    ahead.clear();
+    for (const Ref<Animator>& animator : animators)
+        if (const Animator* known = animator.Get())
+            ahead.push_back(known);
+    for (const Animator* animator : ahead)
+        Prefetch(animator);
+    for (int level = 0; level < AnimationRig::posingLinks; ++level)
+        for (const Animator* animator : ahead)
+            if (animator->hasState)
+                animator->rig.Prefetch(animator->state, level);
+}
+
 void Animator::AdvanceAll() {
-    auto& animators = Service<AwakeAnimators>().list;
+    auto& awake = Service<AwakeAnimators>();
+    auto& animators = awake.list;
+    PrefetchAll(animators, awake.ahead);
     // By index, as events wake others.
     for (std::size_t i = 0, count = animators.size(); i < count; ++i) {
         // Not by a Ref of its own, which would write to the lifeline of every one of them.

@@ -54,6 +54,7 @@ private:
     bool RunDueEvents();
     bool IsAtRest() const;
     void Wake();
+    static void PrefetchAll(const std::vector<Ref<Animator>>& animators, std::vector<const Animator*>& ahead);
 
     AnimationRig rig;
     std::bitset<32> parameters;
