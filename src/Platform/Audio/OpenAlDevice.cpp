@@ -1,5 +1,9 @@
 #include "Platform/Audio/OpenAlDevice.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,29 +18,57 @@
 
 namespace {
 
+// The device's own time, which passes as it mixes: as the clock does on a sound card, and only in Mix on a loopback
+// device. Null without a device that can tell it.
+std::optional<std::int64_t> NanosecondsMixed(ALCdevice* device) {
+    if (!device)
+        return std::nullopt;
+    ALCint64SOFT nanoseconds = 0;
+    alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+    return nanoseconds;
+}
+
 class OpenAlVoice : public Voice {
 public:
-    // With every source in use the name stays 0, which OpenAL ignores, and the sound is dropped.
-    OpenAlVoice(ALuint buffer, const Playback& playback) {
+    // With every source in use the name stays 0, which OpenAL ignores, and the sound is dropped. The clock is the
+    // device, if it tells the time.
+    OpenAlVoice(ALCdevice* clock, ALuint buffer, double seconds, const Playback& playback) : clock(clock) {
         alGenSources(1, &source);
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
         OpenAlVoice::Adjust(playback);
         alSourcePlay(source);
+        // It starts at the device's next mix, if not later, so it cannot end before its whole length has been mixed.
+        if (const auto now = NanosecondsMixed(clock); now && source != 0 && !playback.loop)
+            surelyPlaysUntil = *now + static_cast<std::int64_t>(seconds / playback.pitch * 1e9);
     }
     ~OpenAlVoice() override { alDeleteSources(1, &source); }
 
     // Every change to a source wakes the mixer, and most sounds keep their settings from frame to frame.
     void Adjust(const Playback& playback) override {
-        if (std::exchange(applied, playback) == playback)
+        const std::optional<Playback> before = std::exchange(applied, playback);
+        if (before == playback)
             return;
         alSourcef(source, AL_GAIN, playback.gain);
         alSourcef(source, AL_PITCH, playback.pitch);
         alSourcei(source, AL_LOOPING, playback.loop);
+        if (!before || surelyPlaysUntil == 0)
+            return;
+        // Where a loop ends, when it is let go of, is not known here.
+        if (playback.loop != before->loop) {
+            surelyPlaysUntil = 0;
+        } else if (playback.pitch != before->pitch) {
+            const std::int64_t now = NanosecondsMixed(clock).value_or(0);
+            const auto left = static_cast<double>(std::max<std::int64_t>(surelyPlaysUntil - now, 0));
+            surelyPlaysUntil = now + static_cast<std::int64_t>(left * before->pitch / playback.pitch);
+        }
     }
 
-    // A loop that has started plays until it is stopped, so only a sound that ends is asked after.
+    // Asking a source wakes the mixer too, so a sound is asked after only once it may have ended, and a loop that has
+    // started, which plays until it is stopped, not at all.
     bool IsPlaying() const override {
         if (startedLooping && applied->loop)
+            return true;
+        if (surelyPlaysUntil != 0 && NanosecondsMixed(clock).value_or(0) < surelyPlaysUntil)
             return true;
         ALint state = AL_STOPPED;
         alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -45,8 +77,11 @@ public:
     }
 
 private:
+    ALCdevice* clock;
     ALuint source = 0;
     std::optional<Playback> applied;
+    // In the device's time; 0 when not known.
+    std::int64_t surelyPlaysUntil = 0;
     mutable bool startedLooping = false;
 };
 
@@ -72,11 +107,14 @@ struct OpenAlDevice::Output {
         auto output = std::make_unique<Output>();
         output->device.reset(device);
         output->context.reset(alcCreateContext(device, attributes));
+        output->clock = alcIsExtensionPresent(device, "ALC_SOFT_device_clock") ? device : nullptr;
         return output->context && alcMakeContextCurrent(output->context.get()) ? std::move(output) : nullptr;
     }
 
     Handle<ALCdevice, alcCloseDevice> device;
     Handle<ALCcontext, alcDestroyContext> context;
+    // The device, when it tells the time.
+    ALCdevice* clock = nullptr;
 };
 
 std::unique_ptr<AudioDevice> OpenAlDevice::OpenOrSilent() {
@@ -105,7 +143,7 @@ OpenAlDevice::~OpenAlDevice() {
 }
 
 std::unique_ptr<Voice> OpenAlDevice::Play(const WaveFile& sound, const Playback& playback) {
-    return std::make_unique<OpenAlVoice>(BufferFor(sound), playback);
+    return std::make_unique<OpenAlVoice>(output->clock, BufferFor(sound), sound.Seconds(), playback);
 }
 
 void OpenAlDevice::SetPaused(bool paused) {

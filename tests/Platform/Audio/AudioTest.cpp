@@ -142,6 +142,12 @@ TEST_P(AudioTimingTest, ASoundLastsItsLengthOverItsPitchInRealTime) {
     EXPECT_TRUE(endsAfter(1));
 
     source->pitch = 1;
+    source->Play();
+    Pass(0.5);
+    source->pitch = 2;
+    EXPECT_TRUE(endsAfter(0.25));
+
+    source->pitch = 1;
     source->loop = true;
     source->Play();
     Pass(2.25);
