@@ -18,15 +18,21 @@ DESCRIBE(AudioSource, Component) {
 void AudioSource::Play() {
     Stop();
     // Not IsActiveAndEnabled: a neighbour may play it from OnCreated, before its own turn to be enabled.
-    if (clip && IsEnabled() && Owner().IsActiveInHierarchy())
+    if (clip && IsEnabled() && Owner().IsActiveInHierarchy()) {
         voice = Audio().Play(clip->wave, CurrentPlayback());
+        ResumeAfterFrameStep();
+    }
 }
 
+// Most sources are silent most of the time: a button's click, a base's knock. Those leave the frame alone until they
+// play again.
 void AudioSource::OnAfterFrame() {
-    if (IsPlaying())
+    if (IsPlaying()) {
         voice->Adjust(CurrentPlayback());
-    else
+    } else {
         Stop();
+        PauseAfterFrameStep();
+    }
 }
 
 Playback AudioSource::CurrentPlayback() const {

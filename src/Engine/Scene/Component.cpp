@@ -47,6 +47,12 @@ void Component::FollowSwitches() {
     }
 }
 
+void Component::ResumeAfterFrameStep() {
+    hasAfterFrameStep = true;
+    if (live)
+        Service<World>().Schedule(*this);
+}
+
 void Component::NotifyDestroyed() {
     if (std::exchange(created, false))
         Guarded(this, [this] { OnDestroyed(); });

@@ -51,10 +51,12 @@ Canvas* Canvas::RootOf(const GameObject& object) {
 }
 
 bool Canvas::IsOutermost() const {
-    for (Ref<GameObject> above = Owner().Parent(); above; above = above->Parent())
-        if (above->Peek<Canvas>())
-            return false;
-    return true;
+    if (const Stamp now{GameObject::Moves(), madeOrDestroyed}; std::exchange(outermostAt, now) != now) {
+        outermost = true;
+        for (Ref<GameObject> above = Owner().Parent(); above && outermost; above = above->Parent())
+            outermost = !above->Peek<Canvas>();
+    }
+    return outermost;
 }
 
 Ref<Camera> Canvas::ViewCamera() const {

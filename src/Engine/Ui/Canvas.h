@@ -15,6 +15,11 @@ public:
     };
     BOOST_DESCRIBE_NESTED_ENUM(RenderMode, Overlay, Camera, World)
 
+    Canvas() { ++madeOrDestroyed; }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas() override { ++madeOrDestroyed; }
+
     RenderMode renderMode = RenderMode::Overlay;
     // When empty, the main camera.
     Ref<Camera> worldCamera;
@@ -45,4 +50,11 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnAfterFrame() override { FitToScreen(); }
+
+private:
+    // Only a move in the hierarchy, or a canvas made or destroyed, can change whether one is outermost.
+    using Stamp = std::pair<std::uint64_t, std::uint64_t>;
+    static inline std::uint64_t madeOrDestroyed = 0;
+    mutable Stamp outermostAt{UINT64_MAX, UINT64_MAX};
+    mutable bool outermost = false;
 };

@@ -1,6 +1,7 @@
 #include "Engine/Ui/UiRaycast.h"
 
 #include "Engine/Render/Screen.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/DrawOrder.h"
 #include "Engine/Ui/ScreenSpace.h"
 #include "Support/Stage.h"
@@ -133,6 +134,27 @@ TEST_F(UiRaycastTest, TheCanvasesAloneAreInTheOrderOfTheWholeScene) {
     EXPECT_EQ(touchable(Service<DrawOrder>().CollectOnCanvases()), whole);
     for (const DrawOrder::Entry* entry : Service<DrawOrder>().CollectOnCanvases())
         EXPECT_NE(entry->drawable->Owner().name, "Door") << "a sprite in the world needs no visit";
+}
+
+TEST_F(UiRaycastTest, AnInnerCanvasIsOutermostOnceNoCanvasIsAboveIt) {
+    Open(R"(
+  Hud: {Canvas: {}, children: {Panel: {children: {Moved: {Canvas: {}}, Left: {Canvas: {}}}}}}
+  Frame: {Canvas: {}, children: {Kept: {Canvas: {}}}}
+)");
+    const auto canvas = [](const std::string& name) { return Scene::FindNamed(name)->GetComponent<Canvas>(); };
+    Frames();
+    for (const std::string name : {"Moved", "Left", "Kept"})
+        EXPECT_FALSE(canvas(name)->IsOutermost()) << name;
+
+    Scene::FindNamed("Moved")->SetParent(nullptr);
+    canvas("Frame")->Destroy();
+    EXPECT_TRUE(canvas("Moved")->IsOutermost());
+    // The other canvas goes at the end of the frame.
+    Frames(2);
+    EXPECT_TRUE(canvas("Kept")->IsOutermost());
+    EXPECT_FALSE(canvas("Left")->IsOutermost());
+    const Vec2 screen = Service<Screen>().size;
+    EXPECT_EQ(Scene::FindNamed("Kept")->transform.size, screen) << "it fits the screen itself";
 }
 
 TEST_F(UiRaycastTest, AScaledCameraCanvasCoversTheScreenFromTheMomentItIsCreated) {
