@@ -58,6 +58,7 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Start() {
     const bool wasPlaying = std::exchange(playing, true);
+    ResumeFrameStep();
     emissionLeft = rate > 0 ? duration.value_or(std::numeric_limits<float>::infinity()) : 0;
     for (int i = 0; i < burst; ++i)
         Emit();
@@ -81,10 +82,13 @@ void ParticleSystem::Emit() {
 }
 
 void ParticleSystem::OnFrame() {
+    if (playing) {
+        Simulate(realTime ? Time::RealDelta() : Time::Delta());
+        playing = emissionLeft > 0 || !particles.empty();
+    }
+    // Most systems wait for a win or a collect, and leave the frame alone until then.
     if (!playing)
-        return;
-    Simulate(realTime ? Time::RealDelta() : Time::Delta());
-    playing = emissionLeft > 0 || !particles.empty();
+        PauseFrameStep();
 }
 
 void ParticleSystem::Simulate(float seconds) {

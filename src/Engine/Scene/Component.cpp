@@ -47,6 +47,12 @@ void Component::FollowSwitches() {
     }
 }
 
+void Component::ResumeFrameStep() {
+    hasFrameStep = true;
+    if (live)
+        Service<World>().Schedule(*this);
+}
+
 void Component::ResumeAfterFrameStep() {
     hasAfterFrameStep = true;
     if (live)

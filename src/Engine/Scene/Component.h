@@ -52,7 +52,9 @@ protected:
     // Do not call these two from an override: running them is how the engine learns that there is nothing to do.
     virtual void OnFrame() { hasFrameStep = false; }
     virtual void OnAfterFrame() { hasAfterFrameStep = false; }
-    // For an after-frame step that has nothing to do for a while: the engine leaves it out until it is resumed.
+    // For a step that has nothing to do for a while: the engine leaves it out until it is resumed.
+    void PauseFrameStep() { hasFrameStep = false; }
+    void ResumeFrameStep();
     void PauseAfterFrameStep() { hasAfterFrameStep = false; }
     void ResumeAfterFrameStep();
     virtual void OnPaused(bool /*paused*/) {}
