@@ -1,6 +1,7 @@
 #include "Engine/Ui/LayoutGroup.h"
 
 #include "Engine/Assets/Describe.h"
+#include "Engine/Core/Prefetch.h"
 #include "Engine/Ui/RectMask.h"
 #include "Engine/Ui/ScrollRect.h"
 
@@ -47,6 +48,9 @@ void Resize(GameObject& object, int axis, float length) {
 }
 
 Vec2 LayoutGroup::Arrange() {
+    // A list's rows lie all over memory, and each is visited in turn below.
+    for (const auto& child : Owner().Children())
+        Prefetch(child.get());
     members.clear();
     for (const auto& child : Owner().Children()) {
         if (!child->IsShown() || child->IsDoomed())
