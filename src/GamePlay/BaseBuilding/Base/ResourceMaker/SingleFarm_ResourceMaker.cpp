@@ -108,6 +108,7 @@ void SingleFarm_ResourceMaker::RestartGrowthDisplay() {
 }
 
 Routine SingleFarm_ResourceMaker::GrowProducts() {
+    currentSpriteIndex = -1;
     while (Config.CurrentProducingResource) {
         UpdateGrowthSprite(GetProgress());
         // Left standing in the village, it would take gems for a stray tap.
@@ -120,8 +121,12 @@ Routine SingleFarm_ResourceMaker::GrowProducts() {
 }
 
 void SingleFarm_ResourceMaker::UpdateGrowthSprite(float progress) {
-    if (const GrowSprite* crop = GetGrowSpriteData())
-        image_product->sprite = crop->Sprites[GrowthStage(progress, crop->Percents)];
+    const GrowSprite* crop = GetGrowSpriteData();
+    if (!crop)
+        return;
+    const auto stage = static_cast<int>(GrowthStage(progress, crop->Percents));
+    if (std::exchange(currentSpriteIndex, stage) != stage && !products.empty())
+        image_product->sprite = crop->Sprites[stage];
 }
 
 const GrowSprite* SingleFarm_ResourceMaker::GetGrowSpriteData() const {

@@ -54,5 +54,7 @@ private:
     const GrowSprite* GetGrowSpriteData() const;
 
     Routine growRoutine;
+    // The growth stage shown last; -1 for none, so that the next is drawn.
+    int currentSpriteIndex = -1;
     std::int64_t selectedInFrame = -1;
 };
