@@ -24,8 +24,8 @@ void AudioSource::Play() {
     }
 }
 
-// Most sources are silent most of the time: a button's click, a base's knock. Those leave the frame alone until they
-// play again.
+// Most sources are silent most of the time: an effect waiting in its pool, an interface sound between two taps. Those
+// leave the frame alone until they play again.
 void AudioSource::OnAfterFrame() {
     if (IsPlaying()) {
         voice->Adjust(CurrentPlayback());

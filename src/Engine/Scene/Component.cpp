@@ -47,14 +47,9 @@ void Component::FollowSwitches() {
     }
 }
 
-void Component::ResumeFrameStep() {
-    hasFrameStep = true;
-    if (live)
-        Service<World>().Schedule(*this);
-}
-
-void Component::ResumeAfterFrameStep() {
-    hasAfterFrameStep = true;
+void Component::Resume(bool& step) {
+    step = true;
+    // One that is not live is scheduled when it is enabled.
     if (live)
         Service<World>().Schedule(*this);
 }

@@ -54,9 +54,9 @@ protected:
     virtual void OnAfterFrame() { hasAfterFrameStep = false; }
     // For a step that has nothing to do for a while: the engine leaves it out until it is resumed.
     void PauseFrameStep() { hasFrameStep = false; }
-    void ResumeFrameStep();
+    void ResumeFrameStep() { Resume(hasFrameStep); }
     void PauseAfterFrameStep() { hasAfterFrameStep = false; }
-    void ResumeAfterFrameStep();
+    void ResumeAfterFrameStep() { Resume(hasAfterFrameStep); }
     virtual void OnPaused(bool /*paused*/) {}
     virtual void OnFocusChanged(bool /*focused*/) {}
     virtual void OnQuit() {}
@@ -88,6 +88,7 @@ private:
     // Runs OnEnabled or OnDisabled if its switch and its object now call for it.
     void FollowSwitches();
     void NotifyDestroyed();
+    void Resume(bool& step);
 
     GameObject* owner = nullptr;
     mutable std::size_t typeNumber = 0;
