@@ -76,3 +76,25 @@ void PumpDesktopEvents(Window& window, Runtime& runtime, std::chrono::millisecon
     for (int got = SDL_WaitEventTimeout(&event, static_cast<int>(patience.count())); got; got = SDL_PollEvent(&event))
         Handle(event, window, runtime);
 }
+
+void PostMouseMotion(const Window& window, Vec2 screenPoint, bool held) {
+    const glm::ivec2 at(glm::round(window.FromScreen(screenPoint)));
+    SDL_Event event{.motion = {.type = SDL_MOUSEMOTION,
+                               .windowID = window.Id(),
+                               .state = held ? SDL_BUTTON_LMASK : 0u,
+                               .x = at.x,
+                               .y = at.y}};
+    SDL_PushEvent(&event);
+}
+
+void PostMouseButton(const Window& window, Vec2 screenPoint, bool down) {
+    const glm::ivec2 at(glm::round(window.FromScreen(screenPoint)));
+    SDL_Event event{.button = {.type = static_cast<Uint32>(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                               .windowID = window.Id(),
+                               .button = SDL_BUTTON_LEFT,
+                               .state = static_cast<Uint8>(down ? SDL_PRESSED : SDL_RELEASED),
+                               .clicks = 1,
+                               .x = at.x,
+                               .y = at.y}};
+    SDL_PushEvent(&event);
+}

@@ -70,6 +70,17 @@ Vec2 Window::ToScreen(Vec2 mousePosition) const {
     return GetScreen().FromWindow(Vec2(fraction.x, 1 - fraction.y) * Vec2(PixelSize()));
 }
 
+Vec2 Window::FromScreen(Vec2 screenPoint) const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    const Vec2 fraction = GetScreen().ToWindow(screenPoint) / Vec2(glm::max(PixelSize(), 1));
+    return Vec2(fraction.x, 1 - fraction.y) * Vec2(size);
+}
+
+std::uint32_t Window::Id() const {
+    return SDL_GetWindowID(window.get());
+}
+
 bool Window::IsMinimized() const {
     return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     Screen GetScreen() const;
     // From a position as SDL's mouse events give it to logical pixels.
     Vec2 ToScreen(Vec2 mousePosition) const;
+    // And back.
+    Vec2 FromScreen(Vec2 screenPoint) const;
+    std::uint32_t Id() const;
     bool IsMinimized() const;
 
     void SetIcon(const Sprite& sprite);

@@ -10,6 +10,7 @@
 #include "Engine/Ui/ScrollRect.h"
 #include "Engine/Ui/UiRaycast.h"
 #include "Platform/AssetFolder.h"
+#include "Platform/DesktopEvents.h"
 #include "Platform/PngFile.h"
 #include "Platform/Window.h"
 #include "playtest/Script.h"
@@ -229,6 +230,46 @@ void Playtest::Type(std::string_view text) {
     Game();
     Service<InputQueue>().Type(text);
     Frames(1);
+}
+
+void Playtest::MouseTo(Vec2 point) {
+    Game();
+    const Vec2 start = mouse.value_or(point);
+    const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(start, point) / dragSpeed)));
+    for (int step = 1; step <= steps; ++step) {
+        mouse = Lerp(start, point, static_cast<float>(step) / static_cast<float>(steps));
+        PostMouseMotion(OffscreenWindow(), *mouse, mouseHeld);
+        PumpDesktopEvents(*window, Game(), {});
+        Frames(1);
+    }
+}
+
+void Playtest::MousePress() {
+    if (!mouse)
+        throw std::runtime_error("the mouse has to be over the window first");
+    Game();
+    mouseHeld = true;
+    PostMouseButton(OffscreenWindow(), *mouse, true);
+    PumpDesktopEvents(*window, Game(), {});
+    Frames(1);
+}
+
+void Playtest::MouseRelease() {
+    if (!mouse)
+        throw std::runtime_error("the mouse has to be over the window first");
+    Game();
+    mouseHeld = false;
+    PostMouseButton(OffscreenWindow(), *mouse, false);
+    PumpDesktopEvents(*window, Game(), {});
+    Frames(2);
+}
+
+void Playtest::MouseDrag(const std::vector<Vec2>& points) {
+    MouseTo(points.front());
+    MousePress();
+    for (const Vec2 point : points)
+        MouseTo(point);
+    MouseRelease();
 }
 
 Window& Playtest::OffscreenWindow() {

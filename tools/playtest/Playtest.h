@@ -68,6 +68,13 @@ public:
     void FlickTo(Vec2 point);
     void Release();
 
+    // The desktop's mouse, through the window's own events as a player's is. It moves in steps of a frame with its
+    // left button as it is, so that it hovers on its way with the button up and drags with it down.
+    void MouseTo(Vec2 point);
+    void MousePress();
+    void MouseRelease();
+    void MouseDrag(const std::vector<Vec2>& points);
+
     // Opens an offscreen window on first use.
     Window& OffscreenWindow();
     void Shot(const std::filesystem::path& file);
@@ -80,5 +87,7 @@ private:
     PreferenceValues savedAtLaunch;
     CaughtErrors caught;
     Vec2 finger{};
+    std::optional<Vec2> mouse;
+    bool mouseHeld = false;
     std::unique_ptr<Launch> launch;
 };

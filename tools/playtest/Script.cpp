@@ -35,6 +35,17 @@ public:
         return word;
     }
 
+    // Takes the next word when it is that one.
+    bool Takes(std::string_view expected) {
+        if (!HasMore())
+            return false;
+        const auto start = words.tellg();
+        if (Word() == expected)
+            return true;
+        words.seekg(start);
+        return false;
+    }
+
     float Number() {
         const std::string word = Word();
         if (const auto number = ParseNumber<float>(word))
@@ -129,6 +140,23 @@ void Drag(Playtest& game, Line& line) {
     game.Drag(points);
 }
 
+void Mouse(Playtest& game, Line& line) {
+    if (line.Takes("press")) {
+        if (line.HasMore())
+            game.MouseTo(line.Point());
+        game.MousePress();
+    } else if (line.Takes("release")) {
+        game.MouseRelease();
+    } else if (line.Takes("drag")) {
+        std::vector points{line.Point()};
+        while (line.HasMore())
+            points.push_back(line.Point());
+        game.MouseDrag(points);
+    } else {
+        game.MouseTo(line.Point());
+    }
+}
+
 void Reach(Playtest& game, Line& line) {
     game.Game();
     const std::string name = line.Word();
@@ -165,6 +193,7 @@ const std::map<std::string, void (*)(Playtest&, Line&)> commands{
     {"press", [](Playtest& game, Line& line) { game.Press(line.Point()); }},
     {"move", [](Playtest& game, Line& line) { game.MoveTo(line.Point()); }},
     {"release", [](Playtest& game, Line&) { game.Release(); }},
+    {"mouse", Mouse},
     {"reach", Reach},
     {"pinch", [](Playtest& game, Line& line) { game.Pinch(line.Number()); }},
     {"type", [](Playtest& game, Line& line) { game.Type(line.Word()); }},
