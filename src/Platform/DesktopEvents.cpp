@@ -30,19 +30,21 @@ void Handle(const SDL_Event& event, const Window& window, Runtime& runtime) {
     case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window, window, runtime);
         break;
+    // The mouse has one place, held or not: after a drag it rests where the drag ended.
     case SDL_MOUSEBUTTONDOWN:
+        input.Point(window.ToScreen({event.button.x, event.button.y}));
         if (event.button.button == SDL_BUTTON_LEFT)
             input.Press(finger, window.ToScreen({event.button.x, event.button.y}));
         break;
     case SDL_MOUSEBUTTONUP:
+        input.Point(window.ToScreen({event.button.x, event.button.y}));
         if (event.button.button == SDL_BUTTON_LEFT)
             input.Release(finger, window.ToScreen({event.button.x, event.button.y}));
         break;
     case SDL_MOUSEMOTION:
+        input.Point(window.ToScreen({event.motion.x, event.motion.y}));
         if (event.motion.state & SDL_BUTTON_LMASK)
             input.Move(finger, window.ToScreen({event.motion.x, event.motion.y}));
-        else
-            input.Point(window.ToScreen({event.motion.x, event.motion.y}));
         break;
     case SDL_MOUSEWHEEL:
         input.Pinch(window.ToScreen({event.wheel.mouseX, event.wheel.mouseY}),

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Starts the real game in a real window, clicks the notice's button with a real mouse, and ends it with SIGTERM, then
-# Ctrl+C, then the window's close button: each pauses the game first, so the session's end is reported.
+# Ctrl+C, then the window's close button: each pauses the game first, so the session's end is reported. Then it spells a
+# word with the mouse, which is played once.
 # Usage, under xvfb-run: window_test.sh BUILD_DIR
 set -euo pipefail
 # Keeps the game's notifications off the desktop of whoever runs the test.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 build=$1
 data=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
+words=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data" "$words"' EXIT
 
 refuses() {
     local expected=$1 output
@@ -107,3 +109,37 @@ quit_in_village kill -INT $game
 game=$!
 window=$(xdotool search --sync --name '^Verdmoor$')
 quit_in_village close_window "$window"
+
+# The same places in the real window, from playtest's tree: the dock's word button, the play button, then the letters
+# خ, ک and ا of the third level.
+places=$(printf 'set WordGameLevel 2\ninclude start.inc\ntree\ntap WordGameButton\nwait 0.5\ntree\ntap PlayWordGame
+until WheelLetter\nwait 2\ntree\n' | "$build/playtest" - |
+    awk -F'[(),]' '/\/(WordGameButton|PlayWordGame|WheelLetter) \(/ && !seen[$0]++ {
+        print int(($2 + $5) / 4), int(960 - ($3 + $6) / 4) }')
+read -r -a at <<<"$(echo $places)"
+if [[ ${#at[@]} != 10 ]]; then
+    echo "expected five places, not: $places"
+    exit 1
+fi
+printf 'clock %s\nset WordGameLevel 2\ninclude start.inc\n' "$(date -u +%Y-%m-%dT%H:%M:%SZ)" |
+    "$build/playtest" --data-dir "$words" - >/dev/null
+
+"$build/verdmoor" --offline --data-dir "$words" --size 540x960 2>"$data/log" &
+game=$!
+window=$(xdotool search --sync --name '^Verdmoor$')
+until_logged "IsDoneMosque" true
+xdotool mousemove --window "$window" "${at[0]}" "${at[1]}" sleep 0.3 click 1 sleep 1
+xdotool mousemove --window "$window" "${at[2]}" "${at[3]}" sleep 0.3 click 1
+until_logged "Scene 'WordGame' is active" true
+# The letters come in; the mouse rests on the first letter before it drags ک → ا → خ, and then on the last.
+sleep 3
+xdotool mousemove --window "$window" "${at[6]}" "${at[7]}" sleep 1 mousedown 1 sleep 0.2 \
+    mousemove --window "$window" "${at[8]}" "${at[9]}" sleep 0.2 \
+    mousemove --window "$window" "${at[4]}" "${at[5]}" sleep 0.2 mouseup 1 sleep 1.5
+selected=$(grep -F "I SELECTED = " "$data/log" | sed 's/.*SELECTED = //')
+if [[ $selected != "[کاخ]" ]] || ! grep -qF "MATCH ✔ : کاخ" "$data/log"; then
+    echo "the mouse's word was not played once:"$'\n'"$selected"
+    exit 1
+fi
+kill -TERM $game
+wait $game

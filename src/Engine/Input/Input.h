@@ -31,7 +31,8 @@ const Touch& PrimaryTouch();
 // On a desktop the left button is a finger instead, and this is never pressed.
 const Touch& Mouse();
 
-// Where a desktop's mouse rests over the window with no button down: it only hovers. Never on a touchscreen.
+// Where a desktop's mouse is over the window, with its button down or not. It hovers while no finger or button is
+// down. Never on a touchscreen.
 std::optional<Vec2> Cursor();
 
 // What was typed since the last frame; a backspace is '\b' and the enter key '\n'.

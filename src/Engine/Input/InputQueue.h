@@ -13,7 +13,7 @@ public:
     void Press(int id, Vec2 position) { reports.push_back({Report::Press, id, position}); }
     void Move(int id, Vec2 position) { reports.push_back({Report::Move, id, position}); }
     void Release(int id, Vec2 position) { reports.push_back({Report::Release, id, position}); }
-    // A mouse that moves over the window with no button down, and one that leaves it.
+    // Where the mouse is over the window, whether its button is down or not, and that it has left it.
     void Point(Vec2 position) { pointing = position; }
     void StopPointing() { pointing.reset(); }
     // Ends every touch without a release, so that nothing is tapped.

@@ -13,13 +13,16 @@ struct PointerEvent {
     Vec2 position{};
     Vec2 delta{};
     Vec2 pressPosition{};
+    // A finger is on the screen or the button is held. A mouse that only hovers is not pressed, and touches nothing.
+    bool pressed = false;
     // The object whose DragHandler it is dragging, if any.
     Ref<GameObject> dragged;
 };
 
 // A component takes pointer events by deriving from these. An event starts at the frontmost graphic or collider under
 // the pointer and goes to the first object, from there up, that has an enabled handler for it. Enter and exit go to
-// every object on the way.
+// every object on the way, for a mouse that hovers too: a handler that takes an enter as a touch asks whether the
+// pointer is pressed.
 
 struct HoverHandler {
     virtual ~HoverHandler() = default;

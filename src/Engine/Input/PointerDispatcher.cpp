@@ -74,6 +74,7 @@ void PointerDispatcher::Follow(const Touch& touch) {
     state.event.id = touch.id;
     state.event.position = touch.position;
     state.event.delta = touch.delta;
+    state.event.pressed = touch.held;
     state.ended = !touch.held;
     state.sendsEvents |= touch.pressedThisFrame;
 

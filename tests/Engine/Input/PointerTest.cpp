@@ -13,7 +13,8 @@ class Target : public Component, public HoverHandler, public PressHandler, publi
 protected:
     void Note(std::string_view what) { Service<Journal>() += fmt::format("{}.{} ", Owner().name, what); }
 
-    void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
+    // A mouse that only hovers is not pressed.
+    void OnPointerEnter(const PointerEvent& event) override { Note(event.pressed ? "enter" : "hover"); }
     void OnPointerExit(const PointerEvent&) override { Note("exit"); }
     void OnPointerDown(const PointerEvent&) override { Note("down"); }
     void OnPointerUp(const PointerEvent&) override { Note("up"); }
@@ -80,13 +81,13 @@ TEST_F(Pointers, AGraphicIsDraggedOntoACollider) {
 
 TEST_F(Pointers, ARestingMouseHoversAndGivesWayToAPress) {
     input.Point(plot);
-    EXPECT_EQ(Heard(1), "Plot.enter ");
+    EXPECT_EQ(Heard(1), "Plot.hover ");
     input.Point(seed);
-    EXPECT_EQ(Heard(1), "Plot.exit Seed.enter ");
+    EXPECT_EQ(Heard(1), "Plot.exit Seed.hover ");
     input.Press(0, seed);
     input.Release(0, seed);
     EXPECT_EQ(Heard(2), "Seed.exit Seed.enter Seed.down Seed.up Seed.click Seed.exit ");
-    EXPECT_EQ(Heard(1), "Seed.enter ");
+    EXPECT_EQ(Heard(1), "Seed.hover ");
     input.StopPointing();
     EXPECT_EQ(Heard(2), "Seed.exit ");
 }

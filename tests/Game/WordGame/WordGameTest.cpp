@@ -5,11 +5,13 @@
 #include "DataAssets/Shared/SoCommand/PlayersTask/BaseTask.h"
 #include "DataAssets/WordGame/SoCommand_WordGameStates.h"
 #include "DataAssets/WordGame/TargetWorlds_So.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Services/Preferences.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScreenSpace.h"
@@ -116,6 +118,47 @@ TEST_F(WordGame, TheSelectionFollowsTheFingerAndIsAnnouncedOnce) {
     game.Frames(2);
     EXPECT_EQ(announced.back(), "تپ");
     EXPECT_TRUE(Scene::Find<LineRenderer>()->positions.empty());
+}
+
+// The desktop's mouse, through the window's events: resting or passing it is no touch, and a drag is one word.
+TEST_F(WordGame, AMouseSpellsWhatItDragsAcrossAndNothingWhereItRests) {
+    Open(1);
+    const auto verdict = Scene::FindNamed("Verdict")->GetComponent<Animator>();
+    const Vec2 alef = PathOf("ا").front();
+    game.MouseTo(PathOf("ر").front());
+    game.MouseTo(PathOf("ب").front());
+    game.MouseTo(alef);
+    game.Wait(0.5);
+    EXPECT_EQ(announced, Words());
+
+    game.MousePress();
+    game.MouseTo(PathOf("ب").front());
+    game.MouseRelease();
+    game.Wait(0.5);
+    EXPECT_EQ(announced, Words{"اب"});
+    EXPECT_EQ(verdict->CurrentState(), "Found");
+    EXPECT_EQ(verdict->Owner().GetComponent<Image>()->sprite, Sprite::Find("ui/ButtonGreen"));
+    for (const auto& source : Scene::FindNamed("Checks")->GetComponentsInChildren<AudioSource>())
+        EXPECT_EQ(source->IsPlaying(), source->Owner().name == "FoundSound") << source->Owner().name;
+}
+
+TEST_F(WordGame, AMouseWinsTheLargestLevelOneWordADrag) {
+    Open(103);
+    const auto verdict = Scene::FindNamed("Verdict")->GetComponent<Animator>();
+    ASSERT_EQ(Level().AllLettersInCircleWord.size(), 7u);
+    std::vector<std::pair<std::string, std::string>> words;
+    for (const std::string& word : Level().AllExtraWord)
+        words.emplace_back(word, "Extra");
+    for (const std::string& word : Level().AllTargetWords)
+        words.emplace_back(word, "Found");
+    for (std::size_t spelt = 0; const auto& [word, outcome] : words) {
+        game.MouseDrag(PathOf(word));
+        game.Wait(0.2);
+        ASSERT_EQ(announced.size(), ++spelt) << word << ", then " << announced.back();
+        EXPECT_EQ(announced.back(), WordOf(BoxesFor(word, Scene::FindAll<CircleMain_LetterBox>())));
+        EXPECT_EQ(verdict->CurrentState(), outcome) << word;
+    }
+    EXPECT_EQ(Prefs().GetInt("WordGameLevel", 0), 104);
 }
 
 TEST_F(WordGame, AFailingListenerLeavesNoHalfSelection) {

@@ -36,7 +36,10 @@ void CircleMain_LetterBox::ToDefualtColor() {
     Image->color = OldColor;
 }
 
-void CircleMain_LetterBox::OnPointerEnter(const PointerEvent&) {
+void CircleMain_LetterBox::OnPointerEnter(const PointerEvent& event) {
+    // A mouse passing by with no button down is not a finger on the letter.
+    if (!event.pressed)
+        return;
     onLetterBoxClickedDown->InvokeEvent(this);
     if (std::exchange(OnceCheck, true))
         return;

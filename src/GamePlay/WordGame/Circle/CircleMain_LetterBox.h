@@ -11,7 +11,8 @@ class LineRendererHandler;
 class PlayAudio;
 class Text;
 
-// One letter on the circle. It announces every time that the pointer enters it, and lights up the first time.
+// One letter on the circle. It announces every time that a finger or a held mouse enters it, and lights up the first
+// time.
 class CircleMain_LetterBox : public Component, public HoverHandler, public PressHandler, public RaycastFilter {
 public:
     Ref<Text> _text;

@@ -10,7 +10,7 @@ DESCRIBE(ProductDropTarget, Component) {
 }
 
 void ProductDropTarget::OnPointerEnter(const PointerEvent& event) {
-    if (soCommand_UiPanels->IsDraggingUI)
+    if (event.pressed && soCommand_UiPanels->IsDraggingUI)
         OfferDragged(event, false);
 }
 
