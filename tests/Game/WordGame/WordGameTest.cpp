@@ -142,7 +142,7 @@ TEST_F(WordGame, AMouseSpellsWhatItDragsAcrossAndNothingWhereItRests) {
         EXPECT_EQ(source->IsPlaying(), source->Owner().name == "FoundSound") << source->Owner().name;
 }
 
-TEST_F(WordGame, AMouseWinsTheLargestLevelOneWordADrag) {
+TEST_F(WordGame, AMouseWinsASevenLetterLevelOneWordADrag) {
     Open(103);
     const auto verdict = Scene::FindNamed("Verdict")->GetComponent<Animator>();
     ASSERT_EQ(Level().AllLettersInCircleWord.size(), 7u);
