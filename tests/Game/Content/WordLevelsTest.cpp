@@ -58,6 +58,11 @@ protected:
         return circle;
     }
 
+    // A word of the dictionary, of the list gathered from real text, or of Everyday.txt.
+    bool Known(const std::string& word) {
+        return dictionary.spell(word) || textWords.contains(Normal(word)) || everyday.contains(Normal(word));
+    }
+
     static Words Listed(const TargetWorlds_So& level) {
         Words listed;
         for (const auto& words : {level.AllTargetWords, level.AllExtraWord})
@@ -68,12 +73,14 @@ protected:
 
     Playtest game;
     Hunspell dictionary{PERSIAN_DICTIONARY ".aff", PERSIAN_DICTIONARY ".dic"};
+    const Words textWords = ReadWords(TEXT_WORDS);
     const Words everyday = ReadWords(WORD_LISTS "/Everyday.txt");
     const Words uncounted = ReadWords(WORD_LISTS "/Uncounted.txt");
 };
 
 TEST_F(WordLevels, EveryWordIsFormableListedOnceAndCounted) {
     ASSERT_FALSE(dictionary.spell(std::string("پپتوژ")));
+    ASSERT_GT(textWords.size(), 10000u);
     EXPECT_GE(Levels().size(), 100u);
     for (const auto& level : Levels()) {
         SCOPED_TRACE(level->name);
@@ -89,16 +96,18 @@ TEST_F(WordLevels, EveryWordIsFormableListedOnceAndCounted) {
             for (const std::string& word : words) {
                 EXPECT_TRUE(Forms(circle, word)) << word;
                 EXPECT_TRUE(listed.insert(Normal(word)).second) << word;
-                EXPECT_TRUE(dictionary.spell(word) || everyday.contains(Normal(word))) << word << " is misspelt";
+                EXPECT_TRUE(Known(word)) << word << " is misspelt";
                 EXPECT_FALSE(uncounted.contains(Normal(word))) << word << " is in Uncounted.txt";
             }
         }
     }
 }
 
-// A real word that is refused feels like a bug, and a bonus that waits for a word nobody knows is never paid.
+// A real word that is refused feels like a bug, and a bonus that waits for a word nobody knows is never paid. The
+// dictionary lacks many everyday words, so the words of real text are seen too.
 TEST_F(WordLevels, ListEveryCountedWordThatTheLettersForm) {
     Words words = ReadWords(PERSIAN_DICTIONARY ".dic");
+    words.insert(textWords.begin(), textWords.end());
     words.insert(everyday.begin(), everyday.end());
     std::vector<std::pair<std::u32string, std::string>> lettersOfWords;
     for (const std::string& word : words)
@@ -117,8 +126,11 @@ TEST_F(WordLevels, ListEveryCountedWordThatTheLettersForm) {
                 EXPECT_TRUE(listed.contains(word)) << word << ": list it in the level, or in Uncounted.txt";
         }
     }
-    for (const std::string& word : everyday)
+    for (const std::string& word : everyday) {
         EXPECT_FALSE(dictionary.spell(word)) << word << " is in the dictionary: Everyday.txt need not list it";
+        EXPECT_FALSE(textWords.contains(word))
+            << word << " is in the words of real text: Everyday.txt need not list it";
+    }
     for (const std::string& word : uncounted) {
         EXPECT_TRUE(formed.contains(word)) << word << " is in Uncounted.txt, but no level forms it";
         EXPECT_FALSE(everyday.contains(word)) << word;
