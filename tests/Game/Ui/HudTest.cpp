@@ -315,9 +315,9 @@ TEST(Kit, AButtonGivesWayFromTheScaleItRestsAtAndThePanelGoesOnceItHasShrunk) {
     Village game;
     game.Run("include settled.inc\nset Wheat 5\ninclude start.inc\ntap InventoryButton\nwait 0.8\ntap "
              "InventoryBox\nwait 0.8");
-    const auto button = Scene::FindNamed("CloseSaleButton");
+    const auto button = Scene::FindNamed("CloseSale");
     const float rest = button->WorldScale().x;
-    game.Run("press CloseSaleButton\nwait 0.2");
+    game.Run("press CloseSale\nwait 0.2");
     EXPECT_NEAR(button->WorldScale().x, rest * 0.92f, 0.01);
     game.Run("release\nwait 0.1\nexpect visible SellPanel\nwait 0.2\nexpect hidden SellPanel");
 }
