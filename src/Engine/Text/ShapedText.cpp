@@ -71,19 +71,48 @@ void ShapedText::AddParagraph(const Fonts& fonts, int begin, int end) {
 
 std::vector<ShapedText::Line> ShapedText::Wrap(float width) const {
     std::vector<Line> lines;
-    int next = 0;
+    int begin = 0;
     for (const int end : paragraphEnds) {
-        const std::size_t first = lines.size();
-        do {
-            lines.push_back(TakeLine(next, end, width));
-            next = lines.back().end;
-            while (next < end && IsSpace(next))
-                ++next;
-        } while (next < end);
-        if (lines.size() - first >= 2)
-            KeepCompany(lines[lines.size() - 2], lines.back(), width);
+        std::vector<Line> paragraph = WrapParagraph(begin, end, width);
+        if (paragraph.size() >= 2)
+            paragraph = Balance(begin, end, paragraph);
+        if (paragraph.size() >= 2)
+            KeepCompany(paragraph[paragraph.size() - 2], paragraph.back(), width);
+        lines.insert(lines.end(), paragraph.begin(), paragraph.end());
+        begin = end;
     }
     return lines;
+}
+
+std::vector<ShapedText::Line> ShapedText::WrapParagraph(int begin, int end, float width) const {
+    std::vector<Line> lines;
+    int next = begin;
+    do {
+        lines.push_back(TakeLine(next, end, width));
+        next = lines.back().end;
+        while (next < end && IsSpace(next))
+            ++next;
+    } while (next < end);
+    return lines;
+}
+
+// The narrowest width at which the paragraph takes as many lines, and splits no more words, evens its lines out, so
+// that none is left short beside the others.
+std::vector<ShapedText::Line> ShapedText::Balance(int begin, int end, const std::vector<Line>& greedy) const {
+    const auto splits = [](const std::vector<Line>& lines) { return std::ranges::any_of(lines, &Line::splitsAWord); };
+    const bool splitBefore = splits(greedy);
+    const auto keeps = [&](const std::vector<Line>& lines) {
+        return lines.size() == greedy.size() && (splitBefore || !splits(lines));
+    };
+    float narrow = 0;
+    float wide = std::ranges::max(greedy, {}, &Line::width).width;
+    constexpr int halvings = 12;
+    for (int step = 0; step < halvings; ++step) {
+        const float middle = (narrow + wide) / 2;
+        (keeps(WrapParagraph(begin, end, middle)) ? wide : narrow) = middle;
+    }
+    std::vector<Line> balanced = WrapParagraph(begin, end, wide);
+    return keeps(balanced) ? balanced : greedy;
 }
 
 // A paragraph's last line of a single word takes the word before it too, when that fits and leaves the line above
@@ -94,12 +123,17 @@ void ShapedText::KeepCompany(Line& above, Line& last, float width) const {
     };
     if (last.splitsAWord || above.splitsAWord || last.begin == last.end || hasSpace(last.begin, last.end))
         return;
+    // The words that go down together: a number takes the word before it along.
     int word = above.end;
-    while (word > above.begin && !IsSpace(word - 1))
-        --word;
     int gap = word;
-    while (gap > above.begin && IsSpace(gap - 1))
-        --gap;
+    do {
+        word = gap;
+        while (word > above.begin && !IsSpace(word - 1))
+            --word;
+        gap = word;
+        while (gap > above.begin && IsSpace(gap - 1))
+            --gap;
+    } while (gap > above.begin && NumberAfter(gap, above.end));
     if (gap == above.begin || !hasSpace(above.begin, gap))
         return;
     const auto widthOf = [&](int begin, int end) {
@@ -129,10 +163,21 @@ ShapedText::Line ShapedText::TakeLine(int begin, int end, float width) const {
         if (pen > width && letters.end > begin)
             return words.end > begin ? words : letters;
         letters = {begin, next, pen, true};
-        if (next == end || IsSpace(next))
+        if (next == end || (IsSpace(next) && !NumberAfter(next, end)))
             words = {begin, next, pen};
     }
     return words;
+}
+
+// A number keeps to the word before it, so that no line starts with the number of what ended the line above.
+bool ShapedText::NumberAfter(int space, int end) const {
+    while (space < end && IsSpace(space))
+        ++space;
+    if (space == end)
+        return false;
+    const char32_t character = characters[glyphs[space].character];
+    return (character >= U'0' && character <= U'9') || (character >= U'۰' && character <= U'۹') ||
+           (character >= U'٠' && character <= U'٩');
 }
 
 std::vector<ShapedGlyph> ShapedText::Reorder(const Line& line) const {

@@ -85,6 +85,21 @@ TEST_F(TextLayoutTest, AParagraphDoesNotEndOnALoneWord) {
               (Lines{Backwards("گندم جو"), Backwards("شیر نان")}));
 }
 
+TEST_F(TextLayoutTest, ANumberKeepsToTheWordBeforeIt) {
+    EXPECT_EQ(Seen("up to level 2 now", Width("up to level") + 0.1f), (Lines{"up to", "level 2", "now"}));
+    EXPECT_EQ(Seen("12 / 30 go", Width("12 /") + 0.1f), (Lines{"12", "/ 30", "go"}));
+    EXPECT_EQ(Seen("به سطح ۲ برسان", Width("به سطح") + 0.1f),
+              (Lines{Backwards("به"), "۲ " + Backwards("سطح"), Backwards("برسان")}));
+}
+
+TEST_F(TextLayoutTest, AParagraphsLinesAreEven) {
+    const float width = Width("aaa bbb ccc ddd eee") + 0.1f;
+    EXPECT_EQ(Seen("aaa bbb ccc ddd eee hhh\naaa", width), (Lines{"aaa bbb ccc", "ddd eee hhh", "aaa"}));
+    // As many lines as the width needs, and no word split that it does not.
+    EXPECT_EQ(Seen("aaa bbb ccc ddd eee", width), Lines{"aaa bbb ccc ddd eee"});
+    EXPECT_EQ(Seen("a mmm", Width("mm") + 0.1f), (Lines{"a", "mm", "m"}));
+}
+
 TEST_F(TextLayoutTest, JoinsLettersAndFallsBackForWhatTheFaceLacks) {
     EXPECT_NE(GlyphIds("هه").back(), GlyphIds("ه").back());
     EXPECT_EQ(GlyphIds("ه\u200cه").back(), GlyphIds("ه").back());
