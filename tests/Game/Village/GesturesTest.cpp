@@ -37,6 +37,11 @@ protected:
 
     static Vec2 Under(Vec2 screenPoint) { return Camera::Main()->ScreenToWorldPoint(screenPoint); }
     static float Size() { return Camera::Main()->orthographicSize; }
+    // The camera has brought the base's name in the middle across, at the height that leaves it clear of the panels.
+    static bool HasBroughtTheNameOf(const std::string& base) {
+        const Vec2 name = OnScreen(Base(base)->Owner().Child("NameLabel")->WorldPosition());
+        return std::abs(name.x - middle.x) < 1 && std::abs(name.y - 0.6f * 1920) < 1;
+    }
 };
 
 TEST_F(Gestures, TheGroundFollowsTheFingerAtEveryZoom) {
@@ -115,7 +120,7 @@ TEST_F(Gestures, ATapSelectsAndAPanDeselectsWithoutSelecting) {
     EXPECT_EQ(Selected(), "Mosque");
     EXPECT_TRUE(IsOn("Mosque_1/NameLabel"));
     game.Wait(1.1);
-    EXPECT_EQ(CameraAt(), Vec2(0, 5));
+    EXPECT_TRUE(HasBroughtTheNameOf("Mosque"));
 
     game.Press(OnScreen("Storeroom"));
     game.MoveTo(OnScreen("Storeroom") + Vec2(-30, 0));
@@ -133,7 +138,7 @@ TEST_F(Gestures, APanCancelsTheMoveOntoABaseAndATapDoesNot) {
     Select("Mosque");
     game.Tap(OnScreen(Vec2(0, 4)));
     game.Wait(1.1);
-    EXPECT_EQ(CameraAt(), Vec2(0, 5));
+    EXPECT_TRUE(HasBroughtTheNameOf("Mosque"));
 
     Select("Home4");
     game.Press(middle);

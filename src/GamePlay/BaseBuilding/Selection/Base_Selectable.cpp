@@ -22,7 +22,7 @@
 
 DESCRIBE(Base_Selectable, Component) {
     FIELDS(animator, playAudioFromPool, baseSelected_Event, soCommand_BaseSelected, soCommand_UiPanels,
-           soCommand_Player);
+           soCommand_Player, nameHeight);
     OPERATIONS(BaseSelected);
 }
 
@@ -39,7 +39,10 @@ bool Base_Selectable::BaseSelected() {
     if (!soCommand_Player->CanSelectBase(base->BaseName))
         return false;
 
-    Camera::Main()->GetComponent<Camera_MoveToSelectedBase>()->MoveCameraOnThisBase(Owner().WorldPosition());
+    const auto camera = Camera::Main()->GetComponent<Camera_MoveToSelectedBase>();
+    const Ref<GameObject>& name = GetComponent<Base_ShowBaseInformation>()->BaseInfoPanel;
+    camera->MoveCameraToShow(name ? name->WorldPosition() : Owner().WorldPosition(),
+                             nameHeight > 0 ? nameHeight : camera->selectedNameHeight);
     baseSelected_Event->Raise_BaseSelected(base, Owner());
     if (base->enumSo_Base != soCommand_BaseSelected->EnumSo_Base_Storeroom)
         soCommand_UiPanels->Close_SlideUpPanel();

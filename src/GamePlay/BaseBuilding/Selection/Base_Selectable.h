@@ -19,10 +19,13 @@ public:
     Ref<SoCommand_BaseSelected> soCommand_BaseSelected;
     Ref<SoCommand_UiPanels> soCommand_UiPanels;
     Ref<SoCommand_Player> soCommand_Player;
+    // Where the camera brings the base's name on the screen, as a share of its height, when the panel that the base
+    // opens reaches higher than most; 0 leaves it to the camera.
+    float nameHeight = 0;
 
-    // Fills the selection record and, if the player may select this base, moves the camera onto it and announces it.
-    // A base behind the map's lock is never selected: the camera goes to the lock instead. Answers whether
-    // the selection went through.
+    // Fills the selection record and, if the player may select this base, moves the camera onto it, its name clear of
+    // the panels, and announces it. A base behind the map's lock is never selected: the camera goes to the lock
+    // instead. Answers whether the selection went through.
     bool BaseSelected();
 
 private:
