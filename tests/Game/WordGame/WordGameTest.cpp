@@ -15,6 +15,7 @@
 #include "Engine/Services/Preferences.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScreenSpace.h"
+#include "Engine/Ui/Text.h"
 #include "GamePlay/WordGame/Board/ExtraWordBar.h"
 #include "GamePlay/WordGame/Circle/CircleMain_LetterBox.h"
 #include "GamePlay/WordGame/Circle/LineRendererHandler.h"
@@ -83,6 +84,15 @@ TEST_F(WordGame, EveryLevelFitsTheScreenAndIsWonByDraggingUntilTheDockShowsItsEn
     game.Run("wait 2.4\ntap LeaveWordGame\ninclude resume.inc\ntap WordGameButton\nwait 0.5\n"
              "expect visible EndPanel\nexpect hidden RewardPanel\ntap OpenStorePage\nexpect text NextLevel \"" +
              LevelTitle(static_cast<int>(levels.size()) - 1) + "\"");
+}
+
+TEST_F(WordGame, TheDockPageShowsTheLettersOfTheLevelToCome) {
+    game.SetSaved("WordGameLevel", 5);
+    game.Run("include start.inc\ntap WordGameButton\nwait 0.5");
+    Words shown;
+    for (const auto& letter : Scene::FindNamed("Emblem/Letters")->Children())
+        shown.push_back(letter->Child("Glyph")->GetComponent<Text>()->text);
+    EXPECT_EQ(shown, Shared<AllTargetWords_So>()->AllTargetWords.at(5)->AllLettersInCircleWord);
 }
 
 TEST_F(WordGame, ASavedLevelOutsideTheListPlaysTheNearestOne) {

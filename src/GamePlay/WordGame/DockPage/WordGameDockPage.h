@@ -26,6 +26,22 @@ private:
     void setLevelNumber();
 };
 
+// Stands the letters of the level that the game will play on a circle, as its wheel will hold them.
+class Ui_DockMenu_NextLevelLetters : public Component {
+public:
+    Ref<WordGameLevel_So> wordGameLevel_So;
+    Ref<AllTargetWords_So> allTargetWords_So;
+    // Shows its letter in the text of its child Glyph.
+    Ref<GameObject> letterPrefab;
+    Ref<GameObject> parent;
+    float radius = 134;
+    // Degrees anticlockwise from the right.
+    float startAngle = 90;
+
+protected:
+    void OnEnabled() override;
+};
+
 // Sends a player who has run out of new levels to the store.
 class Ui_DockMenu_EndOfWordGame : public Component {
 public:
