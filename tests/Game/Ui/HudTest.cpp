@@ -323,3 +323,24 @@ TEST(Kit, AButtonGivesWayFromTheScaleItRestsAtAndThePanelGoesOnceItHasShrunk) {
 }
 
 } // namespace
+
+namespace {
+
+// In their reading order, which the grid follows from right to left.
+std::vector<std::string> LoadOfTheTruck() {
+    std::vector<std::string> names;
+    for (const auto& child : Scene::FindNamed("Column_1/Load")->Children())
+        names.push_back(child->name);
+    return names;
+}
+
+TEST(Garage, TheSlotForSaleComesAfterTheBoughtOnes) {
+    Village game;
+    game.Run("include production.inc\nset Garage \"Garage_1\"\nset Coin 500\ninclude start.inc\nreach Garage\ntap "
+             "Garage\nwait 1.2");
+    EXPECT_EQ(LoadOfTheTruck(), (std::vector<std::string>{"Slot_1", "Slot_2", "AddCarSlot"}));
+    game.Run("tap AddCarSlot\nwait 0.3");
+    EXPECT_EQ(LoadOfTheTruck(), (std::vector<std::string>{"Slot_1", "Slot_2", "Slot_3", "AddCarSlot"}));
+}
+
+} // namespace

@@ -40,6 +40,9 @@ void Ui_ResourceMaker_GarageColomn::SpawnSlot(SlotConfig& slot) {
     if (!slot.IsFree())
         widget->RefreshAfterLoad();
     SyncMinusButtonList(widget->MinusButton);
+    // The slot for sale comes after the bought ones, in their reading order.
+    if (gmPlusButton)
+        gmPlusButton->SetSiblingIndex(sloParent->Children().size() - 1);
 }
 
 void Ui_ResourceMaker_GarageColomn::SyncMinusButtonList(const Ref<GameObject>& minusButton) {
