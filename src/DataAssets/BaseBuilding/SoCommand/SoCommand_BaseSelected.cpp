@@ -22,6 +22,14 @@ void SoCommand_BaseSelected::DeselecetBase() {
     }
 }
 
+Ref<::Base_DataContainer> SoCommand_BaseSelected::ShowingOptions() const {
+    const auto information =
+        Base_DataContainer ? Base_DataContainer->GetComponent<Base_ShowBaseInformation>() : nullptr;
+    if (!information || !information->BaseInfoPanel || !information->BaseInfoPanel->IsActiveInHierarchy())
+        return nullptr;
+    return Base_DataContainer;
+}
+
 void SoCommand_BaseSelected::MakeNullAllVariables() {
     Base_DataContainer = nullptr;
     Base_Upgrade = nullptr;

@@ -33,6 +33,8 @@ public:
     int BaseSelectionNumber = 0;
 
     void InitializeBaseSelection() { ++BaseSelectionNumber; }
+    // The selected base while its name, and so its options, stand in the village; otherwise empty.
+    Ref<::Base_DataContainer> ShowingOptions() const;
     // Also brings back the dock that a maker's panel has pushed away.
     void DeselecetBase();
     void MakeNullAllVariables();

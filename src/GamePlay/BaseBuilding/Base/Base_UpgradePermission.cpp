@@ -1,5 +1,6 @@
 #include "GamePlay/BaseBuilding/Base/Base_UpgradePermission.h"
 
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
 #include "DataAssets/Shared/CustomEvent/Channels.h"
 #include "Engine/Assets/Describe.h"
 #include "Engine/Render/SortingGroup.h"
@@ -10,7 +11,7 @@
 #include "GamePlay/BaseBuilding/Item/Item_DataContainer.h"
 
 DESCRIBE(Base_UpgradePermission, Component) {
-    FIELDS(mosqueBaseName, Icon_UpgradePermission, icons, baseUpgraded_EventSo);
+    FIELDS(mosqueBaseName, Icon_UpgradePermission, icons, baseUpgraded_EventSo, soCommand_BaseSelected);
 }
 
 namespace {
@@ -38,8 +39,15 @@ void Base_UpgradePermission::OnEnabled() {
 }
 
 void Base_UpgradePermission::FollowMosque(const Ref<Base_DataContainer>& base) {
-    if (base->BaseName == mosqueBaseName)
-        Icon_UpgradePermission->SetActive(base_DataContainer->RequirementMosqueLevel == base->BaseLevel);
+    if (base->BaseName != mosqueBaseName)
+        return;
+    due = base_DataContainer->RequirementMosqueLevel == base->BaseLevel;
+    OnAfterFrame();
+}
+
+void Base_UpgradePermission::OnAfterFrame() {
+    const Ref<Base_DataContainer> selected = soCommand_BaseSelected->ShowingOptions();
+    Icon_UpgradePermission->SetActive(due && (!selected || selected == base_DataContainer));
 }
 
 Routine Base_UpgradePermission::FindMosque() {

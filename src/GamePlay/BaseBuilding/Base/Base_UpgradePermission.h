@@ -5,9 +5,11 @@
 class Base_DataContainer;
 class Base_Mosque_HomeNeeded;
 class BaseUpgraded_EventSo;
+class SoCommand_BaseSelected;
 class SpriteRenderer;
 
-// The icon on a base whose upgrade needs exactly the mosque's present level. It sits on a child of the base.
+// The icon on a base whose upgrade needs exactly the mosque's present level. It sits on a child of the base, and steps
+// back like the upgrade hint while another base shows its options.
 class Base_UpgradePermission : public Component {
 public:
     std::string mosqueBaseName;
@@ -15,10 +17,12 @@ public:
     // Lifted above the base's decorations once those have been restored.
     std::vector<Ref<SpriteRenderer>> icons;
     Ref<BaseUpgraded_EventSo> baseUpgraded_EventSo;
+    Ref<SoCommand_BaseSelected> soCommand_BaseSelected;
 
 protected:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnAfterFrame() override;
 
 private:
     void FollowMosque(const Ref<Base_DataContainer>& base);
@@ -27,4 +31,5 @@ private:
 
     Ref<Base_DataContainer> base_DataContainer;
     Ref<Base_Mosque_HomeNeeded> base_Mosque_HomeNeeded;
+    bool due = false;
 };

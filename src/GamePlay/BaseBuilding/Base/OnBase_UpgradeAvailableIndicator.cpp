@@ -1,6 +1,7 @@
 #include "GamePlay/BaseBuilding/Base/OnBase_UpgradeAvailableIndicator.h"
 
 #include "DataAssets/BaseBuilding/Base/BaseMosque_So.h"
+#include "DataAssets/BaseBuilding/SoCommand/SoCommand_BaseSelected.h"
 #include "DataAssets/Shared/CustomEvent/Channels.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_PlayerPrefs.h"
 #include "Engine/Assets/Describe.h"
@@ -8,12 +9,19 @@
 #include "GamePlay/BaseBuilding/Base/Base_Mosque_HomeNeeded.h"
 
 DESCRIBE(OnBase_UpgradeAvailableIndicator, Component) {
-    FIELDS(icons, soCommand_PlayerPrefs, upgradePanelOpened_EventSo, baseUpgraded_EventSo, baseMosque_So);
+    FIELDS(icons, soCommand_PlayerPrefs, upgradePanelOpened_EventSo, baseUpgraded_EventSo, baseMosque_So,
+           soCommand_BaseSelected);
     OPERATIONS(SetIconsActive);
 }
 
 void OnBase_UpgradeAvailableIndicator::SetIconsActive(bool isActive) {
-    icons->SetActive(isActive);
+    due = isActive;
+    OnAfterFrame();
+}
+
+void OnBase_UpgradeAvailableIndicator::OnAfterFrame() {
+    const Ref<Base_DataContainer> selected = soCommand_BaseSelected->ShowingOptions();
+    icons->SetActive(due && (!selected || selected == base_DataContainer));
 }
 
 void OnBase_UpgradeAvailableIndicator::OnCreated() {
@@ -33,7 +41,7 @@ void OnBase_UpgradeAvailableIndicator::OnEnabled() {
 
 // The bases arrive in any order, so the mosque's level may not have been known when this one was enabled.
 void OnBase_UpgradeAvailableIndicator::OnFirstFrame() {
-    if (!icons->IsActive())
+    if (!due)
         Refresh();
 }
 

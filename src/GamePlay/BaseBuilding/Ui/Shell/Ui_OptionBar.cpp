@@ -12,10 +12,10 @@ DESCRIBE(Ui_OptionBar, Component) {
 }
 
 void Ui_OptionBar::OnAfterFrame() {
-    const Ref<Base_DataContainer>& base = soCommand_BaseSelected->Base_DataContainer;
-    const Ref<Base_ShowBaseInformation> information = base ? base->GetComponent<Base_ShowBaseInformation>() : nullptr;
-    if (!information || !information->BaseInfoPanel->IsActiveInHierarchy())
+    const Ref<Base_DataContainer> base = soCommand_BaseSelected->ShowingOptions();
+    if (!base)
         return Owner().SetActive(false);
+    const auto information = base->GetComponent<Base_ShowBaseInformation>();
 
     GameObject& bar = Owner();
     Vec2 place = LocalToScreen(*information->BaseInfoPanel).origin;
