@@ -18,7 +18,7 @@ bool Ui_UpgradeBase_Alert::showMosqueLevelDescription() {
         return false;
     MosqueLevelDescriptionPanel->SetActive(true);
     text_MosqueLevelDescription->SetText(
-        fmt::format("اول مسجد را به سطح {} برسان", soCommand_BaseSelected->Base_DataContainer->RequirementMosqueLevel));
+        fmt::format("نیازمند مسجد سطح {} است", soCommand_BaseSelected->Base_DataContainer->RequirementMosqueLevel));
     return true;
 }
 
