@@ -39,15 +39,15 @@ void ResourceMaker::OnDisabled() {
     soCommand_BaseRegistry->Unregister(_dataContainer->enumSo_Base, _dataContainer);
 }
 
-bool ResourceMaker::HasEnoughResourceToStartProduce(const ResourcesToProduce& row, bool showAlert) const {
-    if (CanPay(row.RequirementResourcesToProduce, showAlert))
+bool ResourceMaker::HasEnoughResourceToStartProduce(const ResourcesToProduce& row) const {
+    if (CanPay(row.RequirementResourcesToProduce))
         return true;
     Log::Info("No Enough Resource To Produce a resource");
     return false;
 }
 
-bool ResourceMaker::CanPay(const std::vector<resourceAndPrice>& ingredients, bool showAlert) const {
-    return !FindShortfall(*playerResources_SO, CostOf(ingredients), showAlert);
+bool ResourceMaker::CanPay(const std::vector<resourceAndPrice>& ingredients) const {
+    return !FindShortfall(*playerResources_SO, CostOf(ingredients), true);
 }
 
 Ref<ProducingResources> ResourceMaker::StartProduceResource(const Ref<ResourcesToProduce>& row, SlotConfig& slot) {

@@ -45,8 +45,8 @@ public:
     // What the production events call the slot.
     virtual std::string SlotKeyOf(const SlotConfig& slot) const = 0;
 
-    // A shortfall opens the not-enough alert, when asked to.
-    bool HasEnoughResourceToStartProduce(const ResourcesToProduce& row, bool showAlert = true) const;
+    // A shortfall opens the not-enough alert.
+    bool HasEnoughResourceToStartProduce(const ResourcesToProduce& row) const;
     // Pays the ingredients and gives the slot the product's kind; null, and nothing paid, when they are not all there.
     Ref<ProducingResources> StartProduceResource(const Ref<ResourcesToProduce>& row, SlotConfig& slot);
     // Turns the units whose time has come into produced ones. It runs every frame.
@@ -74,8 +74,8 @@ protected:
     void OnFrame() override { Producing(); }
     void OnDisabled() override;
 
-    // A shortfall opens the not-enough alert, when asked to.
-    bool CanPay(const std::vector<resourceAndPrice>& ingredients, bool showAlert = true) const;
+    // A shortfall opens the not-enough alert.
+    bool CanPay(const std::vector<resourceAndPrice>& ingredients) const;
     void AnnounceStart(const SlotConfig& slot);
     // Makes the slot ready, shows its icon and announces it.
     void Ripen(SlotConfig& slot, DateTime finishTimeUtc);

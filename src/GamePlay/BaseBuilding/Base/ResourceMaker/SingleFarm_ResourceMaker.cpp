@@ -29,7 +29,8 @@ void SingleFarm_ResourceMaker::Interact() {
         base_ResourceMaker_Farm->GetComponent<Base_Selectable>()->BaseSelected();
 }
 
-bool SingleFarm_ResourceMaker::TryStartProductionFromDrag(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
+bool SingleFarm_ResourceMaker::TryStartProductionFromDrag(const Ui_ResourceToMake_Drag& dragItem,
+                                                          bool showNotEnoughAlert) {
     if (!dragItem.ResourcesToProduce || !Config.IsFree() || !IsBaseSelected())
         return false;
     if (!TryStart(*base_ResourceMaker_Farm, Config, dragItem, showNotEnoughAlert))

@@ -25,7 +25,7 @@ public:
     // Selects the farm, once a frame: one tap reaches a plot both as its click and through the tap selection.
     void Interact();
     void RefreshAfterLoad();
-    bool TryStartProductionFromDrag(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
+    bool TryStartProductionFromDrag(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
     void SkipProduction();
     // From 0 to 1; 0 while nothing grows.
     float GetProgress() const;
@@ -33,7 +33,7 @@ public:
     void ShowAllProducts();
     void HideAllProducts();
 
-    bool Offer(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) override {
+    bool Offer(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) override {
         return TryStartProductionFromDrag(dragItem, showNotEnoughAlert);
     }
     void OnPointerClick(const PointerEvent& event) override;

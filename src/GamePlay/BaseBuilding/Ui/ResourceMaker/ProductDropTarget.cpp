@@ -19,20 +19,17 @@ void ProductDropTarget::OnDrop(const PointerEvent& event) {
 }
 
 void ProductDropTarget::OfferDragged(const PointerEvent& event, bool showNotEnoughAlert) {
-    if (auto* dragItem = event.dragged ? event.dragged->Peek<Ui_ResourceToMake_Drag>() : nullptr)
+    if (const auto* dragItem = event.dragged ? event.dragged->Peek<Ui_ResourceToMake_Drag>() : nullptr)
         Offer(*dragItem, showNotEnoughAlert);
 }
 
-bool ProductDropTarget::TryStart(ResourceMaker& maker, SlotConfig& slot, Ui_ResourceToMake_Drag& dragItem,
+bool ProductDropTarget::TryStart(ResourceMaker& maker, SlotConfig& slot, const Ui_ResourceToMake_Drag& dragItem,
                                  bool showNotEnoughAlert) {
-    // Once a sweep has started the product somewhere, running short further on is no news.
-    const bool alerts = !dragItem.HasStartedThisDrag();
-    if (!maker.HasEnoughResourceToStartProduce(*dragItem.ResourcesToProduce, alerts)) {
-        if (showNotEnoughAlert && alerts)
+    if (!maker.HasEnoughResourceToStartProduce(*dragItem.ResourcesToProduce)) {
+        if (showNotEnoughAlert)
             soCommand_UiPanels->Open_AlertNotEnoughResource();
         return false;
     }
     maker.StartProduceResource(dragItem.ResourcesToProduce, slot);
-    dragItem.NoteStarted();
     return true;
 }

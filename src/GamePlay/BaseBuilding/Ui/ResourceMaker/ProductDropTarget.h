@@ -13,16 +13,17 @@ class ProductDropTarget : public Component, public HoverHandler, public DropHand
 public:
     Ref<SoCommand_UiPanels> soCommand_UiPanels;
 
-    // False when it refuses. The store alerts to a shortfall whatever the flag says, unless the same drag has already
-    // started the product elsewhere.
-    virtual bool Offer(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) = 0;
+    // False when it refuses. The store alerts to a shortfall whatever the flag says, also when the same sweep has
+    // started the product elsewhere already: the tutorial hears the alert.
+    virtual bool Offer(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) = 0;
 
     void OnPointerEnter(const PointerEvent& event) override;
     void OnDrop(const PointerEvent& event) override;
 
 protected:
     // Starts the dragged product in a free slot, if the player can pay for it.
-    bool TryStart(ResourceMaker& maker, SlotConfig& slot, Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
+    bool TryStart(ResourceMaker& maker, SlotConfig& slot, const Ui_ResourceToMake_Drag& dragItem,
+                  bool showNotEnoughAlert);
 
 private:
     void OfferDragged(const PointerEvent& event, bool showNotEnoughAlert);

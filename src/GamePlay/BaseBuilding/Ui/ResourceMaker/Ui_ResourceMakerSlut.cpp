@@ -28,7 +28,7 @@ void Ui_ResourceMakerSlut::OnFrame() {
         HideSkipButton();
 }
 
-bool Ui_ResourceMakerSlut::TryAcceptDraggedResource(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
+bool Ui_ResourceMakerSlut::TryAcceptDraggedResource(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
     const Ref<ResourceMaker> maker = SelectedMaker();
     if (!maker || !dragItem.ResourcesToProduce || !slotConfig->IsFree())
         return false;
@@ -39,7 +39,7 @@ bool Ui_ResourceMakerSlut::TryAcceptDraggedResource(Ui_ResourceToMake_Drag& drag
     return accepted;
 }
 
-bool Ui_ResourceMakerSlut::TryAssign(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
+bool Ui_ResourceMakerSlut::TryAssign(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) {
     const Ref<EnumSo_ResourceType> kind = dragItem.ResourcesToProduce->EnumSo_ResourceType;
     if (IsCarLocked() ||
         !soCommand_BaseSelected->Base_ResourceMaker_Garage->HasEnoughResourceToStartProduce(kind, showNotEnoughAlert))

@@ -27,7 +27,7 @@ public:
     Ref<SlotConfig> slotConfig;
     Ref<Ui_ResourceMaker_GarageColomn> ui_ResourceMaker_GarageColomn;
 
-    bool TryAcceptDraggedResource(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
+    bool TryAcceptDraggedResource(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
     // Redraws it from its record.
     void RefreshAfterLoad();
     // Empties a slot of a car that is not locked.
@@ -35,7 +35,7 @@ public:
     void SkipProduction();
     bool IsReadyToCollect() const;
 
-    bool Offer(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) override {
+    bool Offer(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert) override {
         return TryAcceptDraggedResource(dragItem, showNotEnoughAlert);
     }
     void OnPointerClick(const PointerEvent& event) override;
@@ -47,7 +47,7 @@ protected:
 private:
     bool IsGarage() const { return static_cast<bool>(ui_ResourceMaker_GarageColomn); }
     Ref<ResourceMaker> SelectedMaker() const;
-    bool TryAssign(Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
+    bool TryAssign(const Ui_ResourceToMake_Drag& dragItem, bool showNotEnoughAlert);
     bool IsCarLocked() const;
     void Collect();
     void RefreshWithCard();

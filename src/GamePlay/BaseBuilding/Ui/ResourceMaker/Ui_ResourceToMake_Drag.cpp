@@ -14,7 +14,6 @@ DESCRIBE(Ui_ResourceToMake_Drag, Component) {
 
 void Ui_ResourceToMake_Drag::OnBeginDrag(const PointerEvent&) {
     ownsDragLock = true;
-    startedThisDrag = false;
     soCommand_UiPanels->IsDraggingUI = true;
     Log::Info("soCommand_UiPanels.IsDraggingUI = true;");
     SoCommand_UiPanels::setDrag(true);
@@ -44,7 +43,7 @@ void Ui_ResourceToMake_Drag::SetLifted(bool lifted) {
         canvas->overrideSorting = lifted;
 }
 
-void Ui_ResourceToMake_Drag::OfferAt(Vec2 screenPoint) {
+void Ui_ResourceToMake_Drag::OfferAt(Vec2 screenPoint) const {
     for (const Ref<GameObject>& hit : Pointer::RaycastAll(screenPoint))
         if (const Ref<ProductDropTarget> target = hit->GetComponentInParent<ProductDropTarget>())
             target->Offer(*this, false);

@@ -25,21 +25,16 @@ public:
     void OnPointerEnter(const PointerEvent&) override { UpdatePopup(); }
     void OnPointerExit(const PointerEvent&) override { HidePopup(); }
 
-    // The slots and plots that start it say so, until the next drag begins.
-    void NoteStarted() { startedThisDrag = true; }
-    bool HasStartedThisDrag() const { return startedThisDrag; }
-
 protected:
     void OnDisabled() override { ReleaseDragLock(); }
 
 private:
     void SetLifted(bool lifted);
-    void OfferAt(Vec2 screenPoint);
+    void OfferAt(Vec2 screenPoint) const;
     void UpdatePopup();
     void HidePopup();
     void ReleaseDragLock();
 
     Vec2 startPosition{};
     bool ownsDragLock = false;
-    bool startedThisDrag = false;
 };
