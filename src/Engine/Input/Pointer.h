@@ -60,6 +60,10 @@ bool IsOverUi(int id);
 // Whether it came down on a graphic, wherever it is by now.
 bool BeganOverUi(int id);
 
+// A point off the screen, in the margin of a window of another shape or where a finger has slid past the edge, shows
+// nothing and so touches nothing.
+bool IsOnScreen(Vec2 screenPoint);
+
 // The objects under a screen point, front first: graphics, then the colliders that the main camera sees.
 std::vector<Ref<GameObject>> RaycastAll(Vec2 screenPoint);
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Input/Collider.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Ui/UiRaycast.h"
 
 namespace {
@@ -154,8 +155,14 @@ bool BeganOverUi(int id) {
     return Service<PointerDispatcher>().BeganOverUi(id);
 }
 
+bool IsOnScreen(Vec2 screenPoint) {
+    return Service<Screen>().Bounds().Contains(screenPoint);
+}
+
 std::vector<Ref<GameObject>> RaycastAll(Vec2 screenPoint) {
     std::vector<Ref<GameObject>> objects;
+    if (!IsOnScreen(screenPoint))
+        return objects;
     for (const auto& graphic : RaycastUi(screenPoint))
         objects.emplace_back(&graphic->Owner());
     for (const auto& collider : CollidersAt(screenPoint))

@@ -7,6 +7,7 @@
 #include "DataAssets/Shared/SoCommand/SoCommand_Player.h"
 #include "DataAssets/Shared/SoCommand/SoCommand_SceneManager.h"
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Input/InputQueue.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Services/Preferences.h"
 #include "Engine/Ui/ScreenSpace.h"
@@ -160,6 +161,55 @@ TEST(Tutorial, StrayTouchesCannotStrandThePlayer) {
             }
         });
         player.Run("expect pref Coin 130\nexpect pref Gem 10");
+    }
+}
+
+// The press that turns the page, on the page that moves the camera to the carpentry or on the one that asks for a tap
+// on it, goes on as each of these gestures.
+TEST(Tutorial, TheCarpentryThatItAsksForIsInViewWhateverTheFingersDidAsItsPageTurned) {
+    const std::vector<std::pair<const char*, std::function<void(Playtest&)>>> gestures{
+        {"drag", [](Playtest& game) { game.Drag({{540, 1000}, {900, 1500}, {100, 300}}); }},
+        {"pinch",
+         [](Playtest& game) {
+             InputQueue& input = Service<InputQueue>();
+             input.Press(0, {400, 1000});
+             game.Frames(1);
+             input.Press(1, {700, 1000});
+             for (int step = 1; step <= 40; ++step, game.Frames(1)) {
+                 input.Move(0, {400 - 5 * step, 1000});
+                 input.Move(1, {700 + 5 * step, 1000});
+             }
+             input.Release(0, {200, 1000});
+             input.Release(1, {900, 1000});
+             game.Frames(2);
+         }},
+        {"hold", [](Playtest& game) { game.Hold({540, 1300}, 0.8); }},
+        // As in the margin of a window of another shape, over the mist beside the screen.
+        {"tap beside the screen", [](Playtest& game) { game.Tap(Vec2(-15, 230)); }},
+    };
+    const auto page = [] {
+        const auto pager = Scene::Find<Tutorial_ShowDialogues>();
+        return pager && Newcomer::Step() == 6 && Sight::FindVisible("Speech") ? pager->PageIndex() : -1;
+    };
+    for (const int pageTurned : {0, 1}) {
+        for (const auto& [name, gesture] : gestures) {
+            SCOPED_TRACE(fmt::format("{} on page {}", name, pageTurned));
+            Newcomer player;
+            player.SetSaved("tutorialLevel", 6);
+            player.SetSaved("activeeStateTasks", "true");
+            player.Run("include launch.inc");
+            for (int gestures = 0; gestures < 10 && page() < pageTurned; ++gestures)
+                player.Act();
+            ASSERT_EQ(page(), pageTurned);
+            player.Wait(4);
+            gesture(player);
+            player.Wait(0.5);
+            if (pageTurned == 0)
+                player.Run("include page.inc");
+            ASSERT_EQ(page(), 2);
+            player.Run("include finger.inc");
+            EXPECT_EQ(Newcomer::Step(), 7);
+        }
     }
 }
 

@@ -109,6 +109,14 @@ TEST_F(Bases, TheLockKeepsTheWeaverOutOfReachUntilTheBridgeIsOfStone) {
         Shared<SoCommand_BaseRegistry>()->SelectBaseMoveCamera(Assets().Find<EnumSo_Base>("Weaver"));
         game.Wait(1.1);
     };
+    // To a player who may select nothing, as in the tutorial, it does not explain itself by moving the camera.
+    const Vec2 before = CameraAt();
+    Shared<SoCommand_Player>()->StopSelectBase();
+    EXPECT_FALSE(Select("Weaver"));
+    game.Wait(1.1);
+    EXPECT_EQ(CameraAt(), before);
+    Shared<SoCommand_Player>()->AllowedSelectAllBases();
+
     goToWeaver();
     game.Tap(OnScreen("Weaver"));
     game.Hold(OnScreen("Weaver"), 0.7);

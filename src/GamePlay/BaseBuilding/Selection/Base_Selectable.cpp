@@ -29,13 +29,15 @@ DESCRIBE(Base_Selectable, Component) {
 bool Base_Selectable::BaseSelected() {
     if (Camera_TouchController::IsSelectionBlockedByCameraGesture)
         return false;
+    const auto base = GetComponent<Base_DataContainer>();
     if (const Ref<MapLock> lock = MapLock::Covering(Owner().WorldPosition())) {
-        lock->Explain();
+        // Like the base, the lock moves the camera only for a player who may select the base.
+        if (soCommand_Player->CanSelectBase(base->BaseName))
+            lock->Explain();
         return false;
     }
 
     FillSelectionRecord();
-    const auto base = GetComponent<Base_DataContainer>();
     if (!soCommand_Player->CanSelectBase(base->BaseName))
         return false;
 
