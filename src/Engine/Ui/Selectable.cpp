@@ -6,7 +6,8 @@
 #include "Engine/Ui/Image.h"
 
 DESCRIBE(Selectable, Component) {
-    FIELDS(interactable, targetImage, pressedSprite, disabledSprite, pressedTint, disabledTint, feedback);
+    FIELDS(interactable, targetImage, pressedSprite, disabledSprite, pressedTint, disabledTint, targetGroup,
+           disabledAlpha, feedback);
     OPERATIONS(SetInteractable);
 }
 
@@ -43,6 +44,8 @@ void Selectable::OnDisabled() {
 }
 
 void Selectable::ShowState() {
+    if (targetGroup)
+        targetGroup->alpha = interactable ? 1 : disabledAlpha;
     if (!targetImage)
         return;
     const Ref<Sprite> sprite = !interactable ? disabledSprite : pressed ? pressedSprite : nullptr;

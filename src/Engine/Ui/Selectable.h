@@ -3,6 +3,7 @@
 #include "Engine/Input/Pointer.h"
 #include "Engine/Prelude.h"
 
+class CanvasGroup;
 class Image;
 class Sprite;
 
@@ -17,6 +18,10 @@ public:
     Ref<Sprite> disabledSprite;
     Color pressedTint{0.88f, 0.88f, 0.88f};
     Color disabledTint{0.62f, 0.62f, 0.62f, 0.8f};
+    // Optional: a group around the whole widget, faded while it cannot be used, for a widget of several parts such as a
+    // slider. Its alpha is the widget's.
+    Ref<CanvasGroup> targetGroup;
+    float disabledAlpha = 0.5f;
     // What every widget of its kind does on a click, such as play a sound; it runs before all else.
     Callbacks feedback;
 

@@ -10,6 +10,7 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Services/LinkOpener.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/CanvasScaler.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScreenSpace.h"
@@ -161,6 +162,16 @@ TEST(Settings, StayShutWhileForbiddenAndKeepWhatWasSet) {
     EXPECT_NEAR(sound->MusicVolume(), 0.5f, 0.01f);
     EXPECT_FALSE(sound->SfxEnabled());
     EXPECT_EQ(sound->SfxVolume(), effectsVolume);
+
+    // A slider that is switched off looks it.
+    const auto alphaOf = [](std::string_view slider) {
+        return Scene::FindNamed(slider)->GetComponent<CanvasGroup>()->alpha;
+    };
+    game.Run("tap SettingsButton\nwait 0.4");
+    EXPECT_LT(alphaOf("EffectsRow/Volume"), 1);
+    EXPECT_EQ(alphaOf("MusicRow/Volume"), 1);
+    game.Run("tap EffectsRow/Switch");
+    EXPECT_EQ(alphaOf("EffectsRow/Volume"), 1);
 }
 
 TEST(Selectors, OnlyTheProducerButtonLiftsTheLimitOnBases) {
