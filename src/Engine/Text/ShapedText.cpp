@@ -37,6 +37,12 @@ std::vector<FriBidiLevel> EmbeddingLevels(std::u32string_view paragraph, bool ri
     FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
 
     fribidi_get_bidi_types(characters.data(), length, types.data());
+    // A plus or minus sign that begins a number is part of it. Left a separator, it would stand after the digits
+    // wherever Persian letters come before them, since those turn the digits into Arabic numbers.
+    for (FriBidiStrIndex i = length - 2; i >= 0; --i)
+        if (types[i] == FRIBIDI_TYPE_ES && types[i + 1] == FRIBIDI_TYPE_EN &&
+            (i == 0 || types[i - 1] != FRIBIDI_TYPE_EN))
+            types[i] = FRIBIDI_TYPE_EN;
     fribidi_get_bracket_types(characters.data(), length, types.data(), brackets.data());
     if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()))
         throw std::bad_alloc();

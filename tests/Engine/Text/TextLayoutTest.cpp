@@ -66,6 +66,12 @@ TEST_F(TextLayoutTest, DirectionFollowsTheFirstLetter) {
     EXPECT_EQ(Seen("Go گندم 25!"), Lines{"Go 25 " + Backwards("گندم") + "!"});
 }
 
+TEST_F(TextLayoutTest, ASignStaysBeforeItsNumberInEitherDirection) {
+    EXPECT_EQ(Seen("-1"), Lines{"-1"});
+    EXPECT_EQ(Seen("مقدار -1"), Lines{"-1 " + Backwards("مقدار")});
+    EXPECT_EQ(Seen("+10 سکه"), Lines{Backwards("سکه") + " +10"});
+}
+
 TEST_F(TextLayoutTest, WrapsBeforeReordering) {
     EXPECT_EQ(Seen("گندم one two شیر", Width("گندم one") + 0.1f),
               (Lines{"one " + Backwards("گندم"), Backwards("شیر") + " two"}));
