@@ -77,6 +77,12 @@ TEST(Dock, TheTrackResistsAtAnEdgeAndIgnoresASteepDrag) {
     EXPECT_EQ(trackX(), -13);
     game.MoveTo(start + Vec2(200, -12));
     EXPECT_FLOAT_EQ(trackX(), 70);
+
+    // A pause under the finger settles it on a page.
+    game.Away(0);
+    game.Release();
+    game.Wait(0.6);
+    EXPECT_EQ(trackX(), 0);
 }
 
 TEST(Dock, TurnsThePageAtTheThresholdAndByItsArrows) {

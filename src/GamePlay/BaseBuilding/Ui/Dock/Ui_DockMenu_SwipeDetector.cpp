@@ -22,8 +22,10 @@ std::optional<Vec2> TryGetPointerPosition() {
     return touch.held ? std::optional(touch.position) : std::nullopt;
 }
 
+// Also when the finger is lost, as when the game is paused under it: the pages must not stay where it left them.
 bool TryGetPointerUp() {
-    return Input::PrimaryTouch().releasedThisFrame;
+    const auto& touch = Input::PrimaryTouch();
+    return touch.releasedThisFrame || touch.phase == TouchPhase::Canceled;
 }
 
 } // namespace
