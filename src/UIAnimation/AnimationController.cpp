@@ -11,6 +11,13 @@ void AnimationController::Play() {
         animation->Play();
 }
 
+void AnimationController::PlayFrom(float progress) {
+    for (const auto& animation : animations) {
+        animation->Play();
+        animation->Skip(progress * animation->Length());
+    }
+}
+
 void AnimationController::Stop() {
     for (const auto& animation : animations)
         animation->Stop();

@@ -17,6 +17,8 @@ public:
     explicit AnimationController(Clones animations) : animations(std::move(animations)) {}
 
     void Play() override;
+    // Each clone from that share of its own length.
+    void PlayFrom(float progress) override;
     void Stop() override;
     // The longest of the clones.
     float Length() const override;

@@ -11,7 +11,7 @@ namespace UIAnimation {
 void UIAActiveObject::Play() {
     UIARectTransform::Play();
     const bool show = Status == ActiveStatus::Show;
-    Tween::After(_parent, Delay, [object = _parent, show] { object->SetActive(show); }).InRealTime();
+    Run(Tween::After(_parent, Delay, [object = _parent, show] { object->SetActive(show); }));
 }
 
 } // namespace UIAnimation

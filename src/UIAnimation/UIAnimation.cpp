@@ -41,6 +41,12 @@ Tween UIAnimation::Run(const ::Tween& tween) {
     return tweens.emplace_back(tween.InRealTime(timeScaleMod == TimeScaleMod::Unscaled));
 }
 
+void UIAnimation::Skip(float seconds) {
+    // A callback may start more.
+    for (const ::Tween& tween : std::vector(tweens))
+        tween.Skip(seconds);
+}
+
 void UIAnimation::KillTweens() {
     for (const ::Tween& tween : std::exchange(tweens, {}))
         tween.Kill();

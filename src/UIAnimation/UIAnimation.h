@@ -33,6 +33,8 @@ public:
     virtual float Length() const { return duration; }
     // Ends what Play started where it is, without what Stop does.
     void Halt() { KillTweens(); }
+    // Plays so many seconds of what Play started at once.
+    void Skip(float seconds);
 
 protected:
     ::Tween EasedIn(const ::Tween& tween) const;

@@ -213,69 +213,97 @@ TEST_F(AnimationKitTest, TheControllerOpensInTurnLoopsAndClosesTogether) {
     EXPECT_EQ(alpha(*controller->Owner().Child("Second")), 0);
 }
 
-TEST_F(AnimationKitTest, APanelSwitchedOffStaysOnScreenWithWhatHoldsItUntilItsCloseEndsAndLetsTouchesThrough) {
+TEST_F(AnimationKitTest, AHidingPanelLetsTouchesThroughUntilItsCloseEndsAndComesBackWholeFromWhereItWas) {
     const auto object = Spawn(R"(
 Closing:
   Canvas:
   Image:
-  CanvasGroup:
   UIAPanel:
     animationSettings:
-      Open: {self: UIA_FadeIn}
-      Close: {Frame: [UIA_FadeOut, UIA_PopOut]}
+      Open: {Frame: UIA_SlideUp}
+      Close: {Frame: UIA_SlideDown}
   children:
-    Frame: {anchor: fill, Image: , CanvasGroup: , children: {Button: {size: 200, Image: }}}
+    Frame: {anchor: fill, Image: , children: {Button: {size: 200, Image: }}}
 )");
-    Wait(0.1);
+    // As content does when a panel is switched on.
+    const auto open = [](GameObject& holder) {
+        const bool wasOff = !holder.IsActive();
+        Show(holder);
+        if (wasOff)
+            for (const auto& panel : holder.GetComponentsInChildren<UIAPanel>()) {
+                panel->Initialize();
+                panel->Open();
+            }
+    };
+    open(*object);
+    Wait(0.4);
     GameObject& frame = *object->Child("Frame");
+    const auto panel = object->GetComponent<UIAPanel>();
     const auto touched = [&] {
         return std::ranges::any_of(RaycastUi(Vec2(540, 960)),
                                    [&](const auto& hit) { return hit->Owner().IsWithin(*object); });
     };
     ASSERT_TRUE(touched());
+    ASSERT_EQ(height(frame), 0);
 
-    object->SetActive(false);
-    EXPECT_FALSE(object->IsActive());
-    EXPECT_TRUE(object->IsLeaving());
+    panel->Hide();
+    EXPECT_TRUE(panel->IsHiding());
+    EXPECT_FALSE(IsOpen(*object));
     Frames();
     EXPECT_TRUE(frame.IsActiveInHierarchy());
     EXPECT_FALSE(touched());
-    Wait(0.14);
-    EXPECT_LT(alpha(frame), 0.5);
-    EXPECT_LT(scale(frame), 0.97);
-    Wait(0.07);
-    EXPECT_FALSE(frame.IsActiveInHierarchy());
-    EXPECT_FALSE(object->IsLeaving());
+    Wait(0.22);
+    EXPECT_FALSE(object->IsActive());
+    EXPECT_FALSE(panel->IsHiding());
 
-    // Back before the end: it goes and comes again, and the old leaving does not end the new showing.
-    object->SetActive(true);
-    object->SetActive(false);
-    Wait(0.1);
-    object->SetActive(true);
-    EXPECT_TRUE(object->IsActive());
-    EXPECT_FALSE(object->IsLeaving());
-    const float halted = alpha(frame);
-    Wait(0.3);
-    EXPECT_TRUE(frame.IsActiveInHierarchy());
-    EXPECT_EQ(alpha(frame), halted);
-    EXPECT_TRUE(touched());
+    // Shown again on the way out, at any point of it, it goes back up from there and stays.
+    for (const double delay : {0.0, 0.03, 0.1, 0.18}) {
+        SCOPED_TRACE(delay);
+        open(*object);
+        Wait(0.4);
+        ASSERT_EQ(height(frame), 0);
+        Hide(*object);
+        Wait(delay);
+        const float reached = height(frame);
+        Show(*object);
+        EXPECT_TRUE(IsOpen(*object));
+        EXPECT_NEAR(height(frame), reached, 60);
+        Frames();
+        EXPECT_GE(height(frame), reached);
+        Wait(0.4);
+        EXPECT_TRUE(object->IsActive());
+        EXPECT_EQ(height(frame), 0);
+        EXPECT_TRUE(touched());
+        Hide(*object);
+        Wait(0.22);
+        EXPECT_FALSE(object->IsActive());
+    }
 
-    // What holds a panel waits for it, and what is switched off within it goes with it.
-    const auto holder = Spawn("Holder: {children: {Panel: {extends: Closing}}}");
+    // What holds panels hides with them; switched off, it is off at once.
+    const auto holder = Spawn("Holder: {UIAPanel: , children: {Panel: {extends: Closing}}}");
     GameObject& inner = *holder->Child("Panel/Frame");
+    Wait(0.4);
+    Hide(*holder);
     Wait(0.1);
-    holder->SetActive(false);
-    inner.SetActive(false);
-    Wait(0.15);
     EXPECT_TRUE(inner.IsActiveInHierarchy());
-    Wait(0.07);
+    EXPECT_LT(height(inner), -10);
+    holder->SetActive(false);
     EXPECT_FALSE(inner.IsActiveInHierarchy());
+    open(*holder);
+    Wait(0.4);
+    EXPECT_EQ(height(inner), 0);
+    Hide(*holder);
+    Wait(0.1);
+    Show(*holder);
+    Wait(0.4);
+    EXPECT_TRUE(holder->IsActive());
+    EXPECT_EQ(height(inner), 0);
 
     // Without a Close nothing lingers.
-    object->GetComponent<UIAPanel>()->animationSettings.pop_back();
-    object->GetComponent<UIAPanel>()->Initialize();
-    object->SetActive(false);
-    EXPECT_FALSE(frame.IsActiveInHierarchy());
+    panel->animationSettings.pop_back();
+    panel->Initialize();
+    Hide(*object);
+    EXPECT_FALSE(object->IsActive());
 }
 
 TEST_F(AnimationKitTest, ACloseThatHidesItsPanelIsPlayedOnce) {

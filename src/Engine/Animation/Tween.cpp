@@ -253,6 +253,15 @@ bool Tween::IsPlaying() const {
     return state && state->IsPlaying();
 }
 
+void Tween::Skip(float seconds) const {
+    if (!IsPlaying())
+        return;
+    bool over = true;
+    Guarded(state->target, [&] { over = state->Advance(seconds, false); });
+    if (over)
+        state->End();
+}
+
 void Tween::Kill() const {
     if (state)
         state->End();

@@ -84,6 +84,8 @@ public:
     Tween OnEnd(const Ref<Object>& listener, Action action) const;
 
     bool IsPlaying() const;
+    // Plays so many seconds of it at once, as its own clock counts them, callbacks and all.
+    void Skip(float seconds) const;
     // Stops it where it is, without completing it.
     void Kill() const;
     static void KillAll(const Ref<Object>& target);

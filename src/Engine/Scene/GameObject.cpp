@@ -2,7 +2,6 @@
 
 #include "Engine/Assets/Describe.h"
 #include "Engine/Core/Task.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Scene/World.h"
 
 namespace {
@@ -45,11 +44,6 @@ Task<> DestroyLater(GameObject& object, float seconds) {
     object.Destroy();
 }
 
-Task<> AfterRealSeconds(GameObject& /*owner*/, float seconds, std::function<void()> action) {
-    co_await RealSeconds(seconds);
-    action();
-}
-
 } // namespace
 
 DESCRIBE(GameObject, Object) {
@@ -67,54 +61,8 @@ DESCRIBE(GameObject, Object) {
 }
 
 void GameObject::SetActive(bool isActive) {
-    if (active == isActive)
-        return;
-    if (leaving)
-        FinishLeaving();
-    active = isActive;
-    const float hold = active || !activeInHierarchy ? 0 : std::max(PlayExits(), parent ? parent->LeavingLeft() : 0);
-    if (hold <= 0)
-        return FollowSwitches();
-    leaving = true;
-    leavesAt = Time::RealElapsed() + hold;
-    AfterRealSeconds(*this, hold, [this, turn = ++leavings] {
-        if (leaving && leavings == turn)
-            FinishLeaving();
-    });
-}
-
-std::vector<Ref<Component>> GameObject::ExitMotions() const {
-    std::vector<Ref<Component>> motions;
-    ForEach([&](const GameObject& object) {
-        for (const auto& component : object.components)
-            if (dynamic_cast<ExitMotion*>(component.get()) && component->IsActiveAndEnabled())
-                motions.emplace_back(component.get());
-    });
-    return motions;
-}
-
-// Collected first, as a motion may change the hierarchy.
-float GameObject::PlayExits() const {
-    float longest = 0;
-    for (const Ref<Component>& motion : ExitMotions())
-        if (motion)
-            longest = std::max(longest, dynamic_cast<ExitMotion&>(*motion).PlayExit());
-    return longest;
-}
-
-float GameObject::LeavingLeft() const {
-    for (const GameObject* object = this; object; object = object->parent)
-        if (object->leaving)
-            return static_cast<float>(object->leavesAt - Time::RealElapsed());
-    return 0;
-}
-
-void GameObject::FinishLeaving() {
-    leaving = false;
-    for (const Ref<Component>& motion : ExitMotions())
-        if (motion)
-            dynamic_cast<ExitMotion&>(*motion).EndExit();
-    FollowSwitches();
+    if (std::exchange(active, isActive) != isActive)
+        FollowSwitches();
 }
 
 void GameObject::FollowSwitches() {
@@ -132,7 +80,7 @@ void GameObject::Notify(const std::vector<Ref<Component>>& switched) {
 }
 
 void GameObject::CollectSwitched(std::vector<Ref<Component>>& switched) {
-    const bool nowActive = IsShown() && !dying && parent && parent->activeInHierarchy;
+    const bool nowActive = active && !dying && parent && parent->activeInHierarchy;
     if (std::exchange(activeInHierarchy, nowActive) == nowActive)
         return;
     whileActive.ExpireRefs();

@@ -10,19 +10,6 @@
 
 enum class Search { ActiveOnly, IncludeInactive };
 
-// A component that shows its object going away. Switching an object off plays every one at and below it that is
-// enabled, and the object stays on screen, out of the touch's way, until the longest has ended.
-class ExitMotion {
-public:
-    // Starts it and says how many real seconds it lasts; 0 lets the object go at once.
-    virtual float PlayExit() = 0;
-    // The leaving is over, or cut short because the object is switched on again.
-    virtual void EndExit() = 0;
-
-protected:
-    ~ExitMotion() = default;
-};
-
 // A named place in the scene. It owns its components and its children; everything else holds a Ref.
 class GameObject final : public Object {
 public:
@@ -34,16 +21,10 @@ public:
     std::string layer;
     Transform transform;
 
-    // Its own switch. Switching runs the callbacks of everything below it before returning, except that an object
-    // switched off while an ExitMotion at or below it plays, or while an object above it is leaving, stays running and
-    // drawn until that ends. Switching it on again before then ends the leaving at once, and it comes back as if it had
-    // been off.
+    // Its own switch. Switching runs the callbacks of everything below it before returning: an object switched off is
+    // off at once, and what should be seen going away plays that before it switches the object off.
     bool IsActive() const { return active; }
     void SetActive(bool isActive);
-    // Switched off, and still on screen until its exit motions end. Touches pass through it.
-    bool IsLeaving() const { return leaving; }
-    // On, or leaving.
-    bool IsShown() const { return active || leaving; }
     // It is in the running scene, and it and all its ancestors are switched on.
     bool IsActiveInHierarchy() const { return activeInHierarchy; }
 
@@ -139,7 +120,7 @@ public:
         if (test(const_cast<GameObject&>(*this)))
             return true;
         for (const auto& child : children)
-            if ((child->IsShown() || search == Search::IncludeInactive) && child->Any(test, search))
+            if ((child->active || search == Search::IncludeInactive) && child->Any(test, search))
                 return true;
         return false;
     }
@@ -174,12 +155,6 @@ private:
     Rect ParentRect() const;
     // Brings activeInHierarchy up to date from here down, then runs the callbacks that this calls for.
     void FollowSwitches();
-    std::vector<Ref<Component>> ExitMotions() const;
-    // How long they take; they have begun when it returns.
-    float PlayExits() const;
-    // Real seconds until the nearest leaving object at or above it goes.
-    float LeavingLeft() const;
-    void FinishLeaving();
     void CollectSwitched(std::vector<Ref<Component>>& switched);
     static void Notify(const std::vector<Ref<Component>>& switched);
 
@@ -188,10 +163,6 @@ private:
     std::vector<std::unique_ptr<GameObject>> children;
     Tracked whileActive;
     bool active = true;
-    bool leaving = false;
-    // Which leaving a timer belongs to: one that was cut short must not end the next.
-    unsigned leavings = 0;
-    double leavesAt = 0;
     bool activeInHierarchy = false;
     bool isWorldRoot = false;
     bool keptAcrossScenes = false;

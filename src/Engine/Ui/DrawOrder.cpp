@@ -100,7 +100,6 @@ void DrawOrder::Visit(GameObject& object, Context context) {
         const int order = ComponentWith<SortingGroup>(IsSortingGroup, object).sortingOrder;
         context.group = AddGroup(context.group, false, order, context.toWorld.origin.y);
     }
-    context.blocksRaycasts &= !object.IsLeaving();
     if (roles & IsCanvasGroup) {
         const auto& group = ComponentWith<CanvasGroup>(IsCanvasGroup, object);
         context.alpha *= Clamp01(group.alpha);
@@ -120,7 +119,7 @@ void DrawOrder::Visit(GameObject& object, Context context) {
         ++context.maskDepth;
     const bool placesChildren = roles & IsLayoutGroup;
     for (const auto& child : object.Children())
-        if (LeadsToCanvas(*child, context) && child->IsShown() && !(placesChildren && child->IsOutOfView()))
+        if (LeadsToCanvas(*child, context) && child->IsActive() && !(placesChildren && child->IsOutOfView()))
             Visit(*child, context);
 
     for (std::size_t i = ownBegin; i < ownEnd; ++i) {

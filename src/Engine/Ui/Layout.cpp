@@ -58,7 +58,7 @@ std::optional<Vec2> ArrangeChildren(GameObject& object) {
     if (auto* group = Enabled<LayoutGroup>(object))
         return group->Arrange();
     for (const auto& child : object.Children())
-        if (child->IsShown())
+        if (child->IsActive())
             RebuildLayout(*child);
     return std::nullopt;
 }

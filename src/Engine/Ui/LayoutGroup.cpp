@@ -53,7 +53,7 @@ Vec2 LayoutGroup::Arrange() {
         Prefetch(child.get());
     members.clear();
     for (const auto& child : Owner().Children()) {
-        if (!child->IsShown() || child->IsDoomed())
+        if (!child->IsActive() || child->IsDoomed())
             continue;
         if (const auto* element = ElementOf(*child); element && element->ignoreLayout) {
             child->SetOutOfView(false);

@@ -25,7 +25,7 @@ bool IsDockLost() {
     const SoCommand_UiPanels& ui = *Shared<SoCommand_UiPanels>();
     const std::array panels{ui.UpgradePanel, ui.UpgradeMosquePanel, ui.ShowCosItemPanel, ui.ResourceMakerPanel};
     return ui.DockMenu && ui.DockMenu->GetComponent<Animator>()->CurrentState() == "Close" &&
-           std::ranges::none_of(panels, [](const auto& panel) { return panel->IsShown(); });
+           std::ranges::none_of(panels, [](const auto& panel) { return panel->IsActive(); });
 }
 
 // The store keeps a negative amount that a damaged save gives it; play must never make one.
