@@ -43,8 +43,8 @@ void SoCommand_CosAndItemHandler::GenerateCoseButtons() {
     soCommand_ItemInventoryHandler->Button_RemovePreviewSelectedItem();
     ItemType = E_ItemType::Item;
 
-    soCommand_UiPanels->showCosPanel->SetActive(true);
-    soCommand_UiPanels->ShowItemPanel->SetActive(false);
+    UIAnimation::Show(*soCommand_UiPanels->showCosPanel);
+    UIAnimation::Hide(*soCommand_UiPanels->ShowItemPanel);
     soCommand_UiPanels->CosParent->DestroyChildren();
     if (const Ref<Base_DataContainer> base = soCommand_BaseSelected->Base_DataContainer)
         Ui_CosButton::ListSlots(*base, soCommand_UiPanels->CosParent);
@@ -65,9 +65,11 @@ void SoCommand_CosAndItemHandler::Button_ItemButtonGeneration(const Ref<CosData>
 
 Ref<GameObject> SoCommand_CosAndItemHandler::OpenEmptyItemList() {
     const SoCommand_UiPanels& panels = *soCommand_UiPanels;
-    if (!panels.ShowItemPanel->IsActive()) {
-        panels.ShowItemPanel->SetActive(true);
-        if (panels.UiA_ItemPanel) {
+    if (!UIAnimation::IsOpen(*panels.ShowItemPanel)) {
+        // One that is closing comes back as it was.
+        const bool closing = panels.ShowItemPanel->IsActive();
+        UIAnimation::Show(*panels.ShowItemPanel);
+        if (panels.UiA_ItemPanel && !closing) {
             panels.UiA_ItemPanel->Initialize();
             panels.UiA_ItemPanel->Open();
         }

@@ -28,9 +28,10 @@ DESCRIBE(SoCommand_UiPanels, SharedAsset) {
 
 namespace {
 
+// Through the panel that it carries, so that it closes as it should and comes back whole.
 void Switch(const Ref<GameObject>& panel, bool isOn) {
     if (panel)
-        panel->SetActive(isOn);
+        isOn ? UIAnimation::Show(*panel) : UIAnimation::Hide(*panel);
 }
 
 void Show(const Ref<GameObject>& panel) {
@@ -39,6 +40,12 @@ void Show(const Ref<GameObject>& panel) {
 
 void Hide(const auto&... panels) {
     (Switch(panels, false), ...);
+}
+
+// Off at once, for one that fills itself as it opens and must fill itself again.
+void SwitchOff(const Ref<GameObject>& panel) {
+    if (panel)
+        panel->SetActive(false);
 }
 
 bool IsAnyShown(const auto&... panels) {
@@ -60,7 +67,13 @@ void SetAvailable(const Ref<GameObject>& dockButton, bool state) {
 } // namespace
 
 void SoCommand_UiPanels::Open_BaseOptionPanel(const Ref<Base_DataContainer>& base) {
-    // These fill themselves as they open, so one that stayed open would go on showing the earlier base.
+    // These fill themselves as they open, so the one that shows another base must start again; one that is closing for
+    // this same base comes back as it is.
+    const Ref<GameObject> next = IsMosque(base)   ? UpgradeMosquePanel
+                                 : IsBuilt(*base) ? IntialOptionPanel
+                                                  : UpgradePanel;
+    if (std::exchange(optionsFor, base) != base)
+        SwitchOff(next);
     Hide(IntialOptionPanel, UpgradePanel, UpgradeMosquePanel, ShowCosItemPanel);
     if (IsMosque(base)) {
         Open_UpgradeMosquePanel();
@@ -89,7 +102,7 @@ void SoCommand_UiPanels::Open_UpgradePanel() {
         return Open_UpgradeMosquePanel();
     if (IsMosqueRequirementBlockingUpgrade()) {
         // Off and on, so that the panel runs its opening again and says what is missing.
-        Hide(UpgradePanel);
+        SwitchOff(UpgradePanel);
         Show(UpgradePanel);
         return;
     }
@@ -130,16 +143,24 @@ void SoCommand_UiPanels::Open_CollectPanel(const Ref<Base_DataContainer>& base) 
     Switch(CollectGeneratedResourcesPanel, IsBuilt(*base) && base->GetComponent<Base_ResourceMaker>());
 }
 
+// The production panel hides its sheets itself when it has gone, and shows what it showed while it closes.
 void SoCommand_UiPanels::Close_AllResourceMakerPanels() {
-    Hide(ResourceMakerPanel_Simple, ResourceMakerPanel_Farm, ResourceMakerPanel_Pen, ResourceMakerPanel_Garage,
-         ResourceMakerPanel);
+    if (ResourceMakerPanel)
+        return Hide(ResourceMakerPanel);
+    Hide(ResourceMakerPanel_Simple, ResourceMakerPanel_Farm, ResourceMakerPanel_Pen, ResourceMakerPanel_Garage);
 }
 
 void SoCommand_UiPanels::Open_ShowCosItemPanel() {
     if (!ShowCosItemPanel)
         return;
+    // One that is closing comes back as it was for the same base, and starts again for another.
+    const Ref<Base_DataContainer> base = soCommand_BaseSelected->Base_DataContainer;
+    const bool closing = ShowCosItemPanel->IsActive() && !UIAnimation::IsOpen(*ShowCosItemPanel);
+    const bool sameBase = std::exchange(decorationsFor, base) == base;
+    if (closing && !sameBase)
+        SwitchOff(ShowCosItemPanel);
     Show(ShowCosItemPanel);
-    if (UiA_CosPanel) {
+    if (UiA_CosPanel && !(closing && sameBase)) {
         UiA_CosPanel->Initialize();
         UiA_CosPanel->Open();
     }

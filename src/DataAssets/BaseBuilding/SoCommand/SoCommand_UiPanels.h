@@ -86,5 +86,10 @@ public:
 
 private:
     void ClosePanelsForUpgradeOpen();
+
+    // The base that the option bar and the upgrade panels were last opened for.
+    Ref<Base_DataContainer> optionsFor;
+    // And the decorations.
+    Ref<Base_DataContainer> decorationsFor;
     void PlayDock(std::string_view state);
 };

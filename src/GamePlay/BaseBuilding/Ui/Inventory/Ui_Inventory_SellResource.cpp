@@ -6,6 +6,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "GamePlay/BaseBuilding/Base/BaseVerification.h"
+#include "UIAnimation/UIAPanel.h"
 
 DESCRIBE(Ui_Inventory_SellResource, Component) {
     FIELDS(playerResources_SO, coin_resourceType, baseVerification, background, resourceIcon, text_ResourceNuber,
@@ -26,11 +27,15 @@ void Ui_Inventory_SellResource::OpenSellPanel(const Ref<EnumSo_ResourceType>& ki
         Log::Info("Base Verification Failed. Cannot open sell panel.");
         return;
     }
-    background->SetActive(true);
+    UIAnimation::Show(*background);
     PlaceBelow(boxPosition);
     enumSo_ResourceType = kind;
     resourceIcon->sprite = playerResources_SO->GetSprite(kind);
     SetSellNumber(DefaultSellNumber(Owned()));
+}
+
+void Ui_Inventory_SellResource::CloseSellpanel() {
+    UIAnimation::Hide(*background);
 }
 
 void Ui_Inventory_SellResource::PlaceBelow(Vec2 boxPosition) {

@@ -32,7 +32,7 @@ public:
 
     // Opens below the box at that world position.
     void OpenSellPanel(const Ref<EnumSo_ResourceType>& kind, Vec2 boxPosition);
-    void CloseSellpanel() { background->SetActive(false); }
+    void CloseSellpanel();
     void Button_Pluse();
     void Button_Minus();
     void Button_Sell();

@@ -19,6 +19,7 @@
 #include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceToMake_Drag.h"
 #include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ChangeImage.h"
 #include "GamePlay/BaseBuilding/Ui/Widgets/Ui_ChangeText.h"
+#include "UIAnimation/UIAPanel.h"
 
 DESCRIBE(Ui_ResourceMaker_SpawnIcons, Component) {
     FIELDS(playerResources_SO, soCommand_BaseSelected, soCommand_Player, soCommand_UiPanels, CoinEnumSo_ResourceType);
@@ -49,10 +50,11 @@ void Ui_ResourceMaker_SpawnIcons::RefreshIfOpen() {
     const auto panel = Scene::Find<Ui_ResourceMaker_SpawnIcons>(Search::IncludeInactive);
     if (!panel)
         return;
-    if (panel->Owner().IsActiveInHierarchy())
+    const bool isOn = panel->Owner().IsActiveInHierarchy();
+    // One that is closing comes back.
+    UIAnimation::Show(panel->Owner());
+    if (isOn)
         panel->spawnIcons();
-    else
-        panel->Owner().SetActive(true);
 }
 
 void Ui_ResourceMaker_SpawnIcons::Close() {
@@ -65,18 +67,18 @@ void Ui_ResourceMaker_SpawnIcons::Close() {
 
 void Ui_ResourceMaker_SpawnIcons::OnEnabled() {
     spawnIcons();
-    if (closedInFrame != Time::FrameCount())
-        onOpened.Invoke();
+    onOpened.Invoke();
 }
 
-// The panel stays open when the selection moves to the pens, and must not go on offering the last base's slots.
+// The panel stays open when the selection moves to the pens, and must not go on offering the last base's slots. While
+// it closes it goes on showing what it showed, though the selection has gone.
 void Ui_ResourceMaker_SpawnIcons::OnFrame() {
-    if (builtFor != soCommand_BaseSelected->Base_DataContainer)
+    const auto panel = GetComponent<UIAnimation::UIAPanel>();
+    if (builtFor != soCommand_BaseSelected->Base_DataContainer && !(panel && panel->IsHiding()))
         spawnIcons();
 }
 
 void Ui_ResourceMaker_SpawnIcons::OnDisabled() {
-    closedInFrame = Time::FrameCount();
     if (const auto pens = soCommand_BaseSelected->Base_ResourceMaker_Pen)
         pens->UnlinkCurrentPen();
     Clear();

@@ -51,10 +51,10 @@ public:
     // Optional.
     Ref<GameObject> prefabGarageColumnInfo;
 
-    // Not when it is shut and opened within one frame, as every selection does.
+    // As it is switched on.
     Callbacks onOpened;
 
-    // Rebuilds the panel, or opens it when it is shut.
+    // Rebuilds the panel, or opens it when it is shut or closing.
     static void RefreshIfOpen();
 
     // Buys one more slot for the current pen.
@@ -83,5 +83,4 @@ private:
     std::vector<Ref<GameObject>> spawnedResourcesIcon, spawnedSlots;
     Ref<Ui_ResourceMakerInformation> infoBox;
     Ref<Base_DataContainer> builtFor;
-    std::int64_t closedInFrame = -1;
 };

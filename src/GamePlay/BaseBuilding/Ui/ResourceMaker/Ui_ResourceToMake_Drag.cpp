@@ -7,6 +7,7 @@
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourcesToProduce.h"
 #include "GamePlay/BaseBuilding/Ui/ResourceMaker/ProductDropTarget.h"
 #include "GamePlay/BaseBuilding/Ui/ResourceMaker/Ui_ResourceMakerInformation.h"
+#include "UIAnimation/UIAPanel.h"
 
 DESCRIBE(Ui_ResourceToMake_Drag, Component) {
     FIELDS(soCommand_UiPanels, fingerDistanceToShowInfo);
@@ -55,14 +56,14 @@ void Ui_ResourceToMake_Drag::UpdatePopup() {
         return HidePopup();
     // All the icons share one popup, so it is filled each time that it comes up.
     GameObject& popup = Information->Owner();
-    if (!popup.IsActive())
+    if (!UIAnimation::IsOpen(popup))
         Information->ShowInfo(*ResourcesToProduce);
-    popup.SetActive(true);
+    UIAnimation::Show(popup);
     popup.SetWorldPosition(Owner().WorldPosition());
 }
 
 void Ui_ResourceToMake_Drag::HidePopup() {
-    Information->Owner().SetActive(false);
+    UIAnimation::Hide(Information->Owner());
 }
 
 void Ui_ResourceToMake_Drag::ReleaseDragLock() {

@@ -5,6 +5,7 @@
 #include "Engine/Assets/Describe.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Toggle.h"
+#include "UIAnimation/UIAPanel.h"
 
 DESCRIBE(Ui_Setting_Audio, Component) {
     FIELDS(soCommand_Player, soCommand_SetAudioMixer, panelRoot, slider_SFX, toggle_SFX, slider_Music, toggle_Music);
@@ -17,20 +18,20 @@ void Ui_Setting_Audio::Open() {
     soCommand_SetAudioMixer->LoadAndApply();
     BindListeners();
     RefreshUi();
-    panelRoot->SetActive(true);
+    UIAnimation::Show(*panelRoot);
 }
 
 void Ui_Setting_Audio::TogglePanel() {
     if (!soCommand_Player->Allowed_OpenProfilePanel)
         return;
-    if (panelRoot->IsActive())
+    if (UIAnimation::IsOpen(*panelRoot))
         Close();
     else
         Open();
 }
 
 void Ui_Setting_Audio::Close() {
-    panelRoot->SetActive(false);
+    UIAnimation::Hide(*panelRoot);
 }
 
 void Ui_Setting_Audio::BindListeners() {

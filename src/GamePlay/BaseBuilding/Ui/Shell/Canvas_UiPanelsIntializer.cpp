@@ -2,6 +2,7 @@
 
 #include "DataAssets/BaseBuilding/SoCommand/SoCommand_UiPanels.h"
 #include "Engine/Assets/Describe.h"
+#include "UIAnimation/UIAPanel.h"
 
 DESCRIBE(Canvas_UiPanelsIntializer, Component) {
     FIELDS(soCommand_UiPanels);
@@ -12,7 +13,7 @@ namespace {
 
 void Switch(const Ref<GameObject>& panel, bool isOn) {
     if (panel)
-        panel->SetActive(isOn);
+        isOn ? UIAnimation::Show(*panel) : UIAnimation::Hide(*panel);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/ScreenSpace.h"
 #include "GamePlay/BaseBuilding/Ui/Shell/Mark.h"
+#include "UIAnimation/UIAPanel.h"
 
 DESCRIBE(Ui_CloseOnOutsideTouch_, Component) {
     FIELDS(targetObject, cachedRectTransform, vantorEvent, soCommand_Player);
@@ -31,7 +32,7 @@ void Ui_CloseOnOutsideTouch_::Close() {
     vantorEvent.Invoke();
     for (const auto& target : targetObject)
         if (target)
-            target->SetActive(false);
+            UIAnimation::Hide(*target);
 }
 
 bool Ui_CloseOnOutsideTouch_::IsInsideManualRects(Vec2 screenPoint) const {

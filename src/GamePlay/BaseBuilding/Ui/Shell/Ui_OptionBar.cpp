@@ -6,6 +6,7 @@
 #include "Engine/Ui/ScreenSpace.h"
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Base/Base_ShowBaseInformation.h"
+#include "UIAnimation/UIAPanel.h"
 
 DESCRIBE(Ui_OptionBar, Component) {
     FIELDS(soCommand_BaseSelected);
@@ -14,7 +15,7 @@ DESCRIBE(Ui_OptionBar, Component) {
 void Ui_OptionBar::OnAfterFrame() {
     const Ref<Base_DataContainer> base = soCommand_BaseSelected->ShowingOptions();
     if (!base)
-        return Owner().SetActive(false);
+        return UIAnimation::Hide(Owner());
     const auto information = base->GetComponent<Base_ShowBaseInformation>();
 
     GameObject& bar = Owner();

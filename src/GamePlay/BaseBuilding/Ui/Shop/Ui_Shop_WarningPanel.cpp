@@ -5,6 +5,7 @@
 #include "Engine/Assets/Describe.h"
 #include "Engine/Services/Preferences.h"
 #include "GamePlay/BaseBuilding/Ui/Shop/Ui_Shop_DealView.h"
+#include "UIAnimation/UIAPanel.h"
 
 DESCRIBE(Ui_Shop_WarningPanel, Component) {
     FIELDS(playerResources_SO, warningPanel, dealView, onExchanged);
@@ -13,12 +14,12 @@ DESCRIBE(Ui_Shop_WarningPanel, Component) {
 
 void Ui_Shop_WarningPanel::OpenWarningPanel(const ::ShopDeal& deal) {
     ShopDeal = deal;
-    warningPanel->SetActive(true);
+    UIAnimation::Show(*warningPanel);
     dealView->Show(deal);
 }
 
 void Ui_Shop_WarningPanel::CloseWarningPanel() {
-    warningPanel->SetActive(false);
+    UIAnimation::Hide(*warningPanel);
     ShopDeal.reset();
 }
 

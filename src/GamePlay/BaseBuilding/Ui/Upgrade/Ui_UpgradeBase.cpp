@@ -16,6 +16,7 @@
 #include "GamePlay/BaseBuilding/Ui/ItemButtons/Ui_CosButton.h"
 #include "GamePlay/BaseBuilding/Ui/Upgrade/Ui_UpgradeBase_Alert.h"
 #include "GamePlay/BaseBuilding/Ui/Widgets/Ui_CostCards.h"
+#include "UIAnimation/UIAPanel.h"
 
 DESCRIBE(Ui_UpgradeBase, Component) {
     FIELDS(gameEvent_UpgradeBase, soCommand_UiPanels, soCommand_CosAndItemHandler, soCommand_BaseSelected,
@@ -91,5 +92,5 @@ void Ui_UpgradeBase::Button_Upgrade() {
     soCommand_CosAndItemHandler->GenerateCoseButtons();
     soCommand_UiPanels->Open_IntialOption();
     gameEvent_UpgradeBase->Raise(Owner());
-    Owner().SetActive(false);
+    UIAnimation::Hide(Owner());
 }
