@@ -61,7 +61,9 @@ void UIAPanel::Show() {
     hiding = false;
     LetTouchesThrough(false);
     for (const Ref<UIAPanel>& panel : std::exchange(closedPanels, {}))
-        if (panel)
+        if (panel && panel != this && panel->hiding)
+            panel->Show();
+        else if (panel)
             panel->Reopen();
 }
 

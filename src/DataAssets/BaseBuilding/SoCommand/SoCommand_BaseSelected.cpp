@@ -5,6 +5,7 @@
 #include "GamePlay/BaseBuilding/Base/Base_DataContainer.h"
 #include "GamePlay/BaseBuilding/Base/Base_ShowBaseInformation.h"
 #include "GamePlay/BaseBuilding/Base/ResourceMaker/ResourceMaker.h"
+#include "UIAnimation/UIAPanel.h"
 
 DESCRIBE(SoCommand_BaseSelected, SharedAsset) {
     FIELDS(soCommand_UiPanels, EnumSo_Base_Storeroom);
@@ -14,7 +15,10 @@ DESCRIBE(SoCommand_BaseSelected, SharedAsset) {
 void SoCommand_BaseSelected::DeselecetBase() {
     if (!Base_DataContainer)
         return;
-    if (Base_DataContainer->GetComponent<ResourceMaker>())
+    // A production panel that is closing brings the dock back when it has gone, so as not to be drawn over.
+    const Ref<GameObject>& makerPanel = soCommand_UiPanels->ResourceMakerPanel;
+    const bool makerPanelCloses = makerPanel && makerPanel->IsActive() && !UIAnimation::IsOpen(*makerPanel);
+    if (Base_DataContainer->GetComponent<ResourceMaker>() && !makerPanelCloses)
         soCommand_UiPanels->Open_DockMenu();
     if (const auto information = Base_DataContainer->GetComponent<Base_ShowBaseInformation>()) {
         information->Deselect();
