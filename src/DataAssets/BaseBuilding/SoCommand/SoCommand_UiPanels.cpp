@@ -67,13 +67,7 @@ void SetAvailable(const Ref<GameObject>& dockButton, bool state) {
 } // namespace
 
 void SoCommand_UiPanels::Open_BaseOptionPanel(const Ref<Base_DataContainer>& base) {
-    // These fill themselves as they open, so the one that shows another base must start again; one that is closing for
-    // this same base comes back as it is.
-    const Ref<GameObject> next = IsMosque(base)   ? UpgradeMosquePanel
-                                 : IsBuilt(*base) ? IntialOptionPanel
-                                                  : UpgradePanel;
-    if (std::exchange(optionsFor, base) != base)
-        SwitchOff(next);
+    // These fill themselves as they open: the one that comes next does so again unless it closes from this same base.
     Hide(IntialOptionPanel, UpgradePanel, UpgradeMosquePanel, ShowCosItemPanel);
     if (IsMosque(base)) {
         Open_UpgradeMosquePanel();
@@ -86,7 +80,7 @@ void SoCommand_UiPanels::Open_BaseOptionPanel(const Ref<Base_DataContainer>& bas
 }
 
 void SoCommand_UiPanels::Open_IntialOption() {
-    Show(IntialOptionPanel);
+    ShowForSelection(IntialOptionPanel);
     Hide(ShopPanel);
     if (!soCommand_BaseSelected->Base_ResourceMaker_Pen)
         Hide(ResourceMakerPanel);
@@ -103,17 +97,17 @@ void SoCommand_UiPanels::Open_UpgradePanel() {
     if (IsMosqueRequirementBlockingUpgrade()) {
         // Off and on, so that the panel runs its opening again and says what is missing.
         SwitchOff(UpgradePanel);
-        Show(UpgradePanel);
+        ShowForSelection(UpgradePanel);
         return;
     }
     Hide(UpgradeMosquePanel);
-    Show(UpgradePanel);
+    ShowForSelection(UpgradePanel);
     ClosePanelsForUpgradeOpen();
 }
 
 void SoCommand_UiPanels::Open_UpgradeMosquePanel() {
     Hide(UpgradePanel);
-    Show(UpgradeMosquePanel);
+    ShowForSelection(UpgradeMosquePanel);
     ClosePanelsForUpgradeOpen();
 }
 
@@ -153,14 +147,9 @@ void SoCommand_UiPanels::Close_AllResourceMakerPanels() {
 void SoCommand_UiPanels::Open_ShowCosItemPanel() {
     if (!ShowCosItemPanel)
         return;
-    // One that is closing comes back as it was for the same base, and starts again for another.
-    const Ref<Base_DataContainer> base = soCommand_BaseSelected->Base_DataContainer;
+    // One that comes back as it closes needs no opening.
     const bool closing = ShowCosItemPanel->IsActive() && !UIAnimation::IsOpen(*ShowCosItemPanel);
-    const bool sameBase = std::exchange(decorationsFor, base) == base;
-    if (closing && !sameBase)
-        SwitchOff(ShowCosItemPanel);
-    Show(ShowCosItemPanel);
-    if (UiA_CosPanel && !(closing && sameBase)) {
+    if (!(ShowForSelection(ShowCosItemPanel) && closing) && UiA_CosPanel) {
         UiA_CosPanel->Initialize();
         UiA_CosPanel->Open();
     }
@@ -169,6 +158,21 @@ void SoCommand_UiPanels::Open_ShowCosItemPanel() {
     Hide(ShopPanel, CollectGeneratedResourcesPanel, ResourceMakerPanel);
     Close_DockMenu();
     dockMenuCloseRequestedEvent->Raise();
+}
+
+bool SoCommand_UiPanels::ShowForSelection(const Ref<GameObject>& panel) {
+    if (!panel)
+        return false;
+    const Ref<Base_DataContainer>& base = soCommand_BaseSelected->Base_DataContainer;
+    std::erase_if(shownFor, [](const auto& shown) { return !shown.first; });
+    auto shown = std::ranges::find(shownFor, panel, &std::pair<Ref<GameObject>, Ref<Base_DataContainer>>::first);
+    if (shown == shownFor.end())
+        shown = shownFor.insert(shownFor.end(), {panel, nullptr});
+    const bool sameBase = std::exchange(shown->second, base) == base;
+    if (!sameBase)
+        SwitchOff(panel);
+    Show(panel);
+    return sameBase;
 }
 
 void SoCommand_UiPanels::Open_DefualtPanel() {

@@ -87,9 +87,12 @@ public:
 private:
     void ClosePanelsForUpgradeOpen();
 
-    // The base that the option bar and the upgrade panels were last opened for.
-    Ref<Base_DataContainer> optionsFor;
-    // And the decorations.
-    Ref<Base_DataContainer> decorationsFor;
+    // For a panel that fills itself for the selected base as it is switched on. One that still shows another base, or
+    // is closing from it, starts again; one that is closing from this base comes back as it is. Tells whether the base
+    // is the one that it showed last.
+    bool ShowForSelection(const Ref<GameObject>& panel);
+
+    // The base that each of those panels was last shown for.
+    std::vector<std::pair<Ref<GameObject>, Ref<Base_DataContainer>>> shownFor;
     void PlayDock(std::string_view state);
 };
