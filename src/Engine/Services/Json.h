@@ -107,14 +107,16 @@ std::optional<Record> FromJson(std::string_view text) {
     return record;
 }
 
-// The record saved under a key, or nothing. Text that does not parse is warned about and kept under
-// key + ".damaged", since the next save will replace it.
+// The record saved under a key, or nothing. A key that holds no record (a value of another type, an empty text or
+// text that does not parse) is warned about and its value kept under key + ".damaged", since the next save will
+// replace it.
 template <class Record>
 std::optional<Record> ReadRecord(std::string_view key) {
-    const std::string text = Prefs().GetString(key);
-    if (text.empty())
+    const PreferenceValue* value = Prefs().Find(key);
+    if (!value)
         return std::nullopt;
-    std::optional<Record> record = FromJson<Record>(text);
+    const auto* text = std::get_if<std::string>(value);
+    std::optional<Record> record = text ? FromJson<Record>(*text) : std::nullopt;
     if (!record)
         Detail::KeepDamagedRecord(key);
     return record;

@@ -186,15 +186,22 @@ TEST_F(Saving, TakesTheHighestLevelWithARecordButStartsAfreshFromOneThatCannotBe
     Open();
     EXPECT_EQ(States("Carpentry"), ".p..");
 
-    // The units of the older record may have been collected since.
-    game.Quit();
-    game.SetSaved("ResourceMakerCarpentry3", R"({"Slots":[{"Reso)");
-    Open();
-    EXPECT_EQ(States("Carpentry"), "....");
-    EXPECT_EQ(Prefs().GetString("ResourceMakerCarpentry3.damaged"), R"({"Slots":[{"Reso)");
-    EXPECT_EQ(log.warnings.size(), 1u);
-    game.Away(1);
-    EXPECT_EQ(Prefs().GetString("ResourceMakerCarpentry3"), Slots({Slot(), Slot(), Slot(), Slot()}));
+    // The units of the older record may have been collected since. A record is judged by what it holds.
+    const PreferenceValue damages[] = {R"({"Slots":[{"Reso)", "", 7, R"({"Slots":{"ResourceName":"Bread"}})"};
+    for (const PreferenceValue& damaged : damages) {
+        SCOPED_TRACE(testing::PrintToString(damaged));
+        game.Quit();
+        game.SetSaved("ResourceMakerCarpentry3", damaged);
+        log.warnings.clear();
+        Open();
+        EXPECT_EQ(States("Carpentry"), "....");
+        const PreferenceValue* kept = Prefs().Find("ResourceMakerCarpentry3.damaged");
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(*kept, damaged);
+        EXPECT_EQ(log.warnings.size(), 1u);
+        game.Away(1);
+        EXPECT_EQ(Prefs().GetString("ResourceMakerCarpentry3"), Slots({Slot(), Slot(), Slot(), Slot()}));
+    }
 
     Maker<Base_ResourceMaker_Simple_SaveLoadProgress>("Carpentry")->DeleteSave();
     EXPECT_FALSE(Prefs().HasKey("ResourceMakerCarpentry3"));

@@ -71,11 +71,11 @@ private:
         RefreshAfterLoad();
     }
 
-    // The record of this level or else of the highest level below that has one. When that cannot be read, nothing:
-    // an older record would bring back units that have been collected since.
+    // The record of this level or else of the highest level below that has one. When that holds anything but a
+    // record, nothing: an older record would bring back units that have been collected since.
     std::optional<Record> TryReadSaveData() const {
         for (int level = baseLevel; level >= 0; --level)
-            if (const std::string key = BuildSaveKey<Record>(baseName, level); !Prefs().GetString(key).empty())
+            if (const std::string key = BuildSaveKey<Record>(baseName, level); Prefs().HasKey(key))
                 return ReadRecord<Record>(key);
         return std::nullopt;
     }
