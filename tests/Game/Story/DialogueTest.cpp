@@ -124,6 +124,45 @@ TEST(Dialogue, OneThatIsDueReachesTheDiskWithTheNextFlush) {
     EXPECT_EQ(Village::OnScreen(), "Dialogue_TheBasin");
 }
 
+TEST(Dialogue, AKillBringsBackWhatIsDueButNothingThatHasBeenRead) {
+    // The second of two, from where it waits its turn to where it has been read.
+    const std::tuple<const char*, int, std::vector<std::string>> moments[] = {
+        {"queued", 0, {"Dialogue_TheBasin", "Dialogue_Goldfish"}},
+        {"on screen", 1, {"Dialogue_Goldfish"}},
+        {"just read", 2, {}},
+    };
+    for (const auto& [moment, read, comingBack] : moments) {
+        SCOPED_TRACE(moment);
+        MemoryDisk disk({{"InProductionNotice", "1"}, {"InitialResourcePack", 1}, {"tutorialLevel", 8}});
+        std::optional<Preferences> preferences;
+        Playtest game;
+        game.onLaunch = [&] { Provide<Preferences>(preferences.emplace(disk)); };
+        const auto readToTheEnd = [&] {
+            for (std::size_t page = Village::Pager().DialougeSettings->dialogues.size(); page > 0; --page)
+                game.Run("include page.inc");
+        };
+        game.Run("include resume.inc");
+        Village::Queue("Dialogue_TheBasin");
+        Village::Queue("Dialogue_Goldfish");
+        game.Wait(0.5);
+        // As the task that they hang on does.
+        Prefs().Flush();
+        for (int dialogue = 0; dialogue < read; ++dialogue)
+            readToTheEnd();
+
+        const PreferenceValues killed = disk.values;
+        game.Quit();
+        disk.values = killed;
+        game.Run("restart 5\ninclude resume.inc\nwait 0.5");
+        std::vector<std::string> shown;
+        for (std::string name; !(name = Village::OnScreen()).empty() && shown.size() < 3;) {
+            shown.push_back(name);
+            readToTheEnd();
+        }
+        EXPECT_EQ(shown, comingBack);
+    }
+}
+
 TEST(Dialogue, TheFirstTapCompletesTheTextAndTheNextTurnsThePage) {
     Village game;
     game.Queue("Dialogue_TheBasin");

@@ -17,6 +17,7 @@ Ref<DialougeSettings_BaseClass> SharedDilogueSettings::Dequeue() {
     Ref<DialougeSettings_BaseClass> oldest = dialougeSettings.at(0);
     dialougeSettings.pop_front();
     ++changes;
+    ++departures;
     return oldest;
 }
 

@@ -22,8 +22,11 @@ public:
     void Clear();
     // Counts every change of the queue, so that a saver can tell when it has something new to write.
     int Changes() const { return changes; }
+    // Counts the dialogues that have left the queue, each of them read.
+    int Departures() const { return departures; }
 
 private:
     Queue dialougeSettings;
     int changes = 0;
+    int departures = 0;
 };

@@ -9,6 +9,7 @@ DESCRIBE(Dialogue_SaveLoad, Component) {
 }
 
 void Dialogue_SaveLoad::OnCreated() {
+    savedDepartures = sharedDilogueSettings->Departures();
     restoring = soCommand_PlayerPrefs->Load_DialogueSettings();
 }
 
@@ -17,7 +18,11 @@ void Dialogue_SaveLoad::OnAfterFrame() {
     if (restoring.IsRunning() || sharedDilogueSettings->Changes() == writtenChanges)
         return;
     writtenChanges = sharedDilogueSettings->Changes();
-    soCommand_PlayerPrefs->Write_DialogueSettings(sharedDilogueSettings->GetQueue());
+    // One that has been read goes to the disk at once, as nothing else may flush for minutes.
+    if (std::exchange(savedDepartures, sharedDilogueSettings->Departures()) != sharedDilogueSettings->Departures())
+        Save();
+    else
+        soCommand_PlayerPrefs->Write_DialogueSettings(sharedDilogueSettings->GetQueue());
 }
 
 void Dialogue_SaveLoad::OnPaused(bool paused) {

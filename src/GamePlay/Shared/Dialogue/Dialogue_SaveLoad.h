@@ -7,7 +7,8 @@ class SoCommand_PlayerPrefs;
 
 // Carries the queued dialogues over to the next launch. It belongs on the bootstrap object: creating one empties the
 // queue. A frame that changes the queue writes it down, so that whatever that frame flushes (the task that a dialogue
-// hangs on, say) reaches the disk together with it; pause and quit force it there.
+// hangs on, say) reaches the disk together with it; a frame in which a dialogue has been read, a pause and the quit
+// force it there, so that what has been read never comes back.
 class Dialogue_SaveLoad : public Component {
 public:
     Ref<SharedDilogueSettings> sharedDilogueSettings;
@@ -24,4 +25,5 @@ private:
 
     Task<> restoring;
     int writtenChanges = 0;
+    int savedDepartures = 0;
 };
