@@ -20,13 +20,27 @@ void RemoveLog(const fs::path& file) {
     fs::remove(WithSuffix(file, "-shm"));
 }
 
-// A whole new database beside the file, ready to be renamed into its place.
-fs::path Draft(const fs::path& file, const PreferenceValues& values) {
-    fs::path draft = WithSuffix(file, ".new");
+fs::path DraftOf(const fs::path& file) {
+    return WithSuffix(file, ".new");
+}
+
+void RemoveDraft(const fs::path& file) {
+    const fs::path draft = DraftOf(file);
     fs::remove(draft);
     RemoveLog(draft);
-    PreferenceDatabase::Create(draft, values);
-    return draft;
+}
+
+// A whole new database beside the file, ready to be renamed into its place. One that fails leaves nothing.
+fs::path Draft(const fs::path& file, const PreferenceValues& values) {
+    RemoveDraft(file);
+    try {
+        PreferenceDatabase::Create(DraftOf(file), values);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(DraftOf(file), ignored);
+        throw;
+    }
+    return DraftOf(file);
 }
 
 void Install(const fs::path& draft, const fs::path& file) {
@@ -57,9 +71,15 @@ SaveFile::SaveFile(const fs::path& folder)
     }
 }
 
+// Every step can be cut short by a kill, and the next start still finds the player's village: until the spare copy
+// is renewed from a save that has opened, it holds all there is.
 void SaveFile::Open() {
+    // What is left of a draft is never needed: a recovery's draft is the spare copy, which is still there.
+    RemoveDraft(file);
+    RemoveDraft(lastGood);
+    // A first start, or a recovery that was cut short after the damaged file had been set aside.
     if (!fs::exists(file))
-        Install(Draft(file, {}), file);
+        Install(Draft(file, ReadLastGood()), file);
     try {
         database.emplace(file);
     } catch (const DatabaseError& error) {
@@ -67,6 +87,14 @@ void SaveFile::Open() {
             throw;
         Restore();
         database.emplace(file);
+    }
+    // The game itself never leaves one empty beside a spare copy with rows, but whatever did must not overwrite it.
+    if (database->Read().empty()) {
+        if (PreferenceValues spare = ReadLastGood(); !spare.empty()) {
+            database.reset();
+            Install(Draft(file, spare), file);
+            database.emplace(file);
+        }
     }
     KeepAsLastGood();
 }

@@ -7,7 +7,8 @@
 #include "Platform/Save/PreferenceDatabase.h"
 
 // save.db in the data folder. Each good start copies it to save.db.last-good. One that is damaged is set aside as
-// save.db.damaged-<time>, and that copy takes its place.
+// save.db.damaged-<time>, and that copy takes its place, as it does when save.db is missing or empty. A kill at any
+// step of this leaves a folder from which the next start does the same.
 class SaveFile : public PreferenceStore {
 public:
     // Throws, with a message for the player, when another game is using the folder or the system denies the file.

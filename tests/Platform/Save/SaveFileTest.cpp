@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Services/Preferences.h"
+#include "Platform/Save/PreferenceDatabase.h"
 #include "Support/LogLines.h"
 #include "playtest/TemporaryFolder.h"
 
@@ -173,6 +174,36 @@ TEST_F(SaveFileTest, ADamagedFileIsSetAsideAndTheLastGoodStartComesBack) {
     }
     EXPECT_TRUE(std::ranges::is_permutation(SetAside(), damages));
     EXPECT_EQ(log.errors.size(), std::size(damages));
+}
+
+TEST_F(SaveFileTest, ARecoveryCutShortAtAnyStepIsTakenUpAtTheNextStart) {
+    const auto draft = [&] { fs::copy_file(folder / "save.db.last-good", folder / "save.db.new"); };
+    const auto damage = [&] { std::ofstream(file) << "damaged"; };
+    const auto setAside = [&] { fs::rename(file, folder / "save.db.damaged-20260101T120000Z"); };
+    const auto emptyLog = [&] { std::ofstream(folder / "save.db-wal").flush(); };
+    const std::pair<const char*, std::function<void()>> leftovers[] = {
+        {"a damaged save beside its draft", [&] { damage(), draft(); }},
+        {"the save set aside beside its draft", [&] { damage(), draft(), setAside(); }},
+        {"the save set aside, an empty log and the draft", [&] { damage(), draft(), setAside(), emptyLog(); }},
+        {"only the spare copy", [&] { fs::remove(file); }},
+        {"an empty save", [&] { fs::remove(file), PreferenceDatabase::Create(file, {}); }},
+    };
+    for (const auto& [name, leave] : leftovers) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        SaveCoins(1);
+        SaveCoins(2);
+        leave();
+        EXPECT_EQ(SavedCoins(), 1);
+        EXPECT_EQ(PreferenceDatabase(folder / "save.db.last-good").Read(), (PreferenceValues{{"Coin", 1}}));
+    }
+
+    // Those of a write that failed are cleared.
+    std::ofstream(folder / "save.db.new") << "cut short";
+    std::ofstream(folder / "save.db.last-good.new") << "cut short";
+    EXPECT_EQ(SavedCoins(), 1);
+    EXPECT_FALSE(fs::exists(folder / "save.db.new"));
+    EXPECT_FALSE(fs::exists(folder / "save.db.last-good.new"));
 }
 
 TEST_F(SaveFileTest, WithBothCopiesDamagedTheGameStartsAfreshAndKeepsThem) {
