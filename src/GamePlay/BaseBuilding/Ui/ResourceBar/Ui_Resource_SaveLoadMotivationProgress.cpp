@@ -122,10 +122,23 @@ void Ui_Resource_SaveLoadMotivationProgress::OnResourceChanged() {
 }
 
 void Ui_Resource_SaveLoadMotivationProgress::ValidateTimerState() {
-    if (Room() <= 0)
+    if (Room() <= 0) {
         StopTimer();
-    else if (!timerRunning || !IsWithinStep(runtimeTimer))
+        WriteProgressKeys();
+    } else if (!timerRunning || !IsWithinStep(runtimeTimer)) {
         StartFreshTimer();
+        WriteProgressKeys();
+    }
+}
+
+// While the timer runs undisturbed the keys stay true, so every flush finds them in step with the amount.
+void Ui_Resource_SaveLoadMotivationProgress::WriteProgressKeys() {
+    if (isLoading)
+        return;
+    if (!timerRunning)
+        return ClearProgressKeys();
+    Prefs().SetString(KEY_LAST_EXIT_TIME, std::to_string(Time::UtcNow().ticks));
+    Prefs().SetFloat(KEY_REMAINING_TIME, runtimeTimer);
 }
 
 int Ui_Resource_SaveLoadMotivationProgress::Room() const {
@@ -136,12 +149,7 @@ void Ui_Resource_SaveLoadMotivationProgress::SaveProgress() {
     if (isLoading)
         return;
     ValidateTimerState();
-    if (Room() <= 0) {
-        ClearProgressKeys();
-    } else {
-        Prefs().SetString(KEY_LAST_EXIT_TIME, std::to_string(Time::UtcNow().ticks));
-        Prefs().SetFloat(KEY_REMAINING_TIME, runtimeTimer);
-    }
+    WriteProgressKeys();
     Prefs().Flush();
 }
 

@@ -10,6 +10,8 @@ class SoCommand_BaseRegistry;
 
 // Refills motivation by one point per step. In the village it runs on game time; whenever it stops running (pause,
 // quit, another scene) it saves the moment, and on coming back it credits the time between, so each second counts once.
+// Whenever the timer starts, stops or starts a new step, it writes the moment to the store as well, so that whatever
+// flushes next carries the timer in step with the amount: time spent at the limit is never credited after a kill.
 class Ui_Resource_SaveLoadMotivationProgress : public Component {
 public:
     Ref<PlayerResources_SO> playerResources;
@@ -42,6 +44,8 @@ private:
     void HandOver();
     void LoadProgress();
     void SaveProgress();
+    // The timer as it is now, into the store without a flush.
+    void WriteProgressKeys();
 
     void Regenerate();
     void OnResourceChanged();
