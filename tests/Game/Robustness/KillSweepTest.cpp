@@ -23,7 +23,7 @@
 
 namespace {
 
-// What a relaunched village owns and owes, by name. Motivation comes back with time, and so is left out.
+// What a relaunched village owns and owes, by name.
 using Ledger = std::map<std::string, std::string>;
 
 // The real game on a disk in memory.
@@ -56,8 +56,7 @@ Ledger Read() {
     Ledger ledger;
     const auto store = Shared<PlayerResources_SO>();
     for (const PlayerResources_SO::resource& row : store->AllResources)
-        if (row.ResourceType != store->Exeption_enumSo_ResourceType_Motivation)
-            ledger["amount of " + row.ResourceType->name] = std::to_string(row.Amount);
+        ledger["amount of " + row.ResourceType->name] = std::to_string(row.Amount);
 
     for (const Ref<Base_DataContainer>& base : Scene::FindAll<Base_DataContainer>()) {
         const std::string name = base->BaseName;
@@ -78,8 +77,8 @@ Ledger Read() {
     for (const auto& [key, value] : Prefs().Values())
         if (key.find("PurchaseState") != std::string::npos || key.starts_with("itemInventoryCount"))
             ledger[key] = Text(value);
-    for (const char* key :
-         {"PlayersTask_Progression", "DailyTask_ActiveId", "DailyTask_Progress", "WordGameLevel", "WordGameReward"})
+    for (const char* key : {"PlayersTask_Progression", "DailyTask_ActiveId", "DailyTask_Progress", "WordGameLevel",
+                            "WordGameReward", "Motivation_LastExitTimeUtc", "Motivation_RemainingTime"})
         if (const PreferenceValue* value = Prefs().Find(key))
             ledger[key] = Text(*value);
     const auto tasks = Shared<AllPlayersTasks>();
@@ -91,11 +90,22 @@ Ledger Read() {
     return ledger;
 }
 
+// A save as the disk held it, and the clock of that moment: motivation comes back with the time since.
+struct Kept {
+    PreferenceValues save;
+    VirtualClock clock;
+};
+
 // Launches from the save at that moment, lets the village load and pay what it owes, and reads the ledger.
 Ledger Relaunch(const PreferenceValues& save, const VirtualClock& clock) {
     Game game(save, clock);
     game.play.Run("include resume.inc\nwait 0.5");
     return Read();
+}
+
+std::string Entry(const Ledger& ledger, const std::string& key) {
+    const auto found = ledger.find(key);
+    return found != ledger.end() ? found->second : "missing";
 }
 
 std::string Differences(const Ledger& found, const Ledger& expected) {
@@ -147,6 +157,17 @@ struct Action {
     std::vector<std::pair<std::string, std::string>> paidTogether = {};
 };
 
+// Each way: nothing is delivered before the payment, and nothing is paid for that does not come in the same frame.
+std::vector<std::pair<std::string, std::string>> Together(const std::string& payment,
+                                                          const std::vector<std::string>& delivery) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const std::string& entry : delivery) {
+        pairs.emplace_back(payment, entry);
+        pairs.emplace_back(entry, payment);
+    }
+    return pairs;
+}
+
 void PrintTo(const Action& action, std::ostream* out) {
     *out << action.name;
 }
@@ -170,7 +191,7 @@ std::vector<Action> Actions() {
              OpenTasks(play, "Tab_Building");
              play.Run("tap Task_Bridge1/Face/Heading/Button_Go\nwait 1.5");
          },
-         "tap Build"},
+         "tap Build", Together("amount of Coin", {"level of Bridge"})},
         {"UpgradeWithoutATask",
          Village({{"PlayersTask_Progression", Progression(firstStones)},
                   {"Mosque", "Mosque_2"},
@@ -179,13 +200,13 @@ std::vector<Action> Actions() {
                   {"Brick", 9},
                   {"Stone", 9},
                   {"Door", 1}}),
-         Script("reach Home2_0\ntap Home2_0\nwait 1.2"), "tap Build"},
+         Script("reach Home2_0\ntap Home2_0\nwait 1.2"), "tap Build", Together("amount of Coin", {"level of Home2"})},
         {"Decoration",
          Village({{"PlayersTask_Progression", Progression(R"({"bigName":"Big_FirstStones","currentSmallIndex":2})")},
                   {"Coin", 30}}),
          Script("reach Home1_1\nhold Home1_1 1.5\nwait 1\ntap SlotButton[0]\nwait 0.5\ntap DecorationButton[0]\n"
                 "wait 0.2"),
-         "tap BuyItem"},
+         "tap BuyItem", Together("amount of Coin", {"Home1 Garden", "PurchaseStateHome1Garden1Garden_1"})},
         {"CollectionItem",
          Village({{"PlayersTask_Progression", Progression("", R"({"taskName":"Event_YaldaNight"})")}, {"Coin", 450}}),
          [](Playtest& play) {
@@ -198,15 +219,18 @@ std::vector<Action> Actions() {
                      play.Run("tap BuyItem\nrestart 60\ninclude resume.inc");
              }
          },
-         "tap BuyItem"},
+         "tap BuyItem",
+         Together("amount of Coin", {"Home1 collection", "YaldaTrayPurchaseState", "itemInventoryCountYaldaTray"})},
         {"Sale", Village({{"PlayersTask_Progression", Progression(firstStones)}, {"Coin", 80}, {"Wheat", 7}}),
-         Script("tap InventoryButton\nwait 0.5\ntap InventoryBox\nwait 0.4"), "tap Sell"},
+         Script("tap InventoryButton\nwait 0.5\ntap InventoryBox\nwait 0.4"), "tap Sell",
+         Together("amount of Coin", {"amount of Wheat"})},
         {"ShopDeal",
          Village({{"PlayersTask_Progression",
                    Progression(R"({"bigName":"Big_FirstStones","currentSmallIndex":0,)"
                                R"("activeMainStates":[{"taskName":"Task_FirstStones","completedSteps":1}]})")},
                   {"Coin", 120}}),
-         Script("tap ShopButton\nwait 0.5\ntap Deal_Masonry\nwait 0.4"), "tap ConfirmDeal"},
+         Script("tap ShopButton\nwait 0.5\ntap Deal_Masonry\nwait 0.4"), "tap ConfirmDeal",
+         Together("amount of Coin", {"amount of Stone", "amount of Brick"})},
         {"TaskClaim",
          Village({{"PlayersTask_Progression", Progression(R"({"bigName":"Big_FreshBread","currentSmallIndex":3})")},
                   {"Bread", 4},
@@ -215,14 +239,16 @@ std::vector<Action> Actions() {
              OpenTasks(play, "Tab_Main");
              play.Run("tap Button_Spend\nwait 0.6\nreach Task_BreadForNeighbours");
          },
-         "tap Task_BreadForNeighbours/Face/RewardRow/Claim/Button_Claim"},
+         "tap Task_BreadForNeighbours/Face/RewardRow/Claim/Button_Claim",
+         Together("amount of Coin", {"amount of Gem", "task Task_BreadForNeighbours"})},
         {"DailyClaim",
          Village({{"PlayersTask_Progression", Progression(firstStones)},
                   {"DailyTask_Date", "01/01/2026 00:00:00"},
                   {"DailyTask_ActiveId", "Daily_Pigeons"},
                   {"DailyTask_StartTicks", "0"},
                   {"DailyTask_Progress", R"({"state":1,"completedSteps":0})"}}),
-         [](Playtest& play) { OpenTasks(play, "Tab_DailyAndSide"); }, "tap Button_Claim"},
+         [](Playtest& play) { OpenTasks(play, "Tab_DailyAndSide"); }, "tap Button_Claim",
+         Together("amount of Coin", {"amount of Motivation", "DailyTask_ActiveId"})},
         {"WordWinAndReturn",
          Village({{"PlayersTask_Progression",
                    Progression(R"({"bigName":"Big_FirstStones","currentSmallIndex":2,)"
@@ -232,15 +258,15 @@ std::vector<Action> Actions() {
          Script("tap WordGameButton\nwait 0.5\ntap PlayWordGame\nuntil WheelLetter\nwait 2\n"
                 "drag WheelLetter[1] WheelLetter[2] WheelLetter[0]\nwait 1"),
          "drag WheelLetter[0] WheelLetter[2] WheelLetter[1]\nwait 2.4\ntap LeaveWordGame\ninclude resume.inc",
-         {{"WordGameLevel", "amount of Coin"}}},
+         {{"WordGameLevel", "amount of Coin"}, {"WordGameLevel", "amount of Motivation"}}},
         {"Skip",
          Village(
              {{"PlayersTask_Progression", Progression(firstStones)}, {"Pens", "Pens_3"}, {"Alfalfa", 2}, {"Gem", 100}}),
          Script("reach Sheep_1\ntap Sheep_1\nwait 1.2\ndrag Product_Wool Slot_1\nwait 0.2\ntap Slot_1\nwait 0.4"),
-         "tap Slot_1/Skip"},
+         "tap Slot_1/Skip", Together("amount of Gem", {"Pens slot 2"})},
         {"SlotPurchase",
          Village({{"PlayersTask_Progression", Progression(firstStones)}, {"Pens", "Pens_3"}, {"Coin", 300}}),
-         Script("reach Hen_2\ntap Hen_2\nwait 1.2"), "tap Button_AddSlot"},
+         Script("reach Hen_2\ntap Hen_2\nwait 1.2"), "tap Button_AddSlot", Together("amount of Coin", {"Pens slots"})},
         {"Planting", Village({{"PlayersTask_Progression", Progression(firstStones)}, {"Coin", 300}}),
          Script("reach Plot_1\ntap Plot_1\nwait 1.2"), "drag Product_Wheat Plot_1"},
         {"Collecting",
@@ -248,6 +274,25 @@ std::vector<Action> Actions() {
                    Progression(R"({"bigName":"Big_FirstStones",)"
                                R"("activeMainStates":[{"taskName":"Task_WorkersWheat","completedSteps":5}]})")}}),
          Script("reach Plot_1\ntap Plot_1\nwait 1.2\ndrag Product_Wheat Plot_1\nwait 21"), "tap Plot_1"},
+        // The hour at the limit was not spent refilling, and a kill after the purchase must not credit it.
+        {"PurchaseAfterAnHourAtFullMotivation",
+         Village({{"PlayersTask_Progression", Progression(firstStones)},
+                  {"Coin", 300},
+                  {"Gem", 10},
+                  {"Motivation", 10},
+                  {"Motivation_LastExitTimeUtc", std::to_string(VirtualClock().utcNow.ticks)},
+                  {"Motivation_RemainingTime", 100.0f}}),
+         [](Playtest& play) {
+             HearOutDialogues(play);
+             play.Run("tap ShopButton\nwait 0.5\ntap Deal_Tea\nwait 0.4\ntap ConfirmDeal\nwait 0.5\n"
+                      "expect text MotivationWindow/Amount \"20 / 20\"\ntap ShopPageView/Frame/Close\nwait 0.5");
+             play.SlowFrame(3600);
+             play.Run("reach Carpentry\ntap Carpentry\nwait 1.2\ndrag Product_WoodPlank Slot_1\nwait 0.5\n"
+                      "expect text MotivationWindow/Amount \"18 / 20\"\ntap 540 1700\nwait 0.6\n"
+                      "tap ShopButton\nwait 0.5\ntap Deal_Masonry\nwait 0.4");
+         },
+         "tap ConfirmDeal",
+         {{"amount of Coin", "amount of Motivation"}}},
     };
 }
 
@@ -262,19 +307,20 @@ TEST_P(KillSweep, EveryFrameLeavesAWholeMoment) {
     game.play.Run("include resume.inc");
     action.setUp(game.play);
 
-    // Every save that the disk holds after a frame or a write, and every moment that the game has been in.
-    std::vector<PreferenceValues> disks{game.disk.values};
-    std::set<PreferenceValues> moments{game.preferences->Values()};
+    // Every save that the disk holds after a frame or a write, and every moment that the game has been in, with the
+    // clock of the first frame that it was in.
+    std::vector<Kept> disks{{game.disk.values, game.play.clock}};
+    std::map<PreferenceValues, VirtualClock> moments{{game.preferences->Values(), game.play.clock}};
     bool isWatching = true;
     game.disk.onWrite = [&] {
         if (isWatching)
-            disks.push_back(game.disk.values);
+            disks.push_back({game.disk.values, game.play.clock});
     };
     game.play.playFrame = [&](Runtime& runtime) {
         runtime.Frame();
         if (isWatching) {
-            disks.push_back(game.disk.values);
-            moments.insert(game.preferences->Values());
+            disks.push_back({game.disk.values, game.play.clock});
+            moments.try_emplace(game.preferences->Values(), game.play.clock);
         }
     };
     // On to the next save, which comes at the latest with the pause.
@@ -282,35 +328,35 @@ TEST_P(KillSweep, EveryFrameLeavesAWholeMoment) {
     game.play.Wait(1);
     game.play.Away(0);
     isWatching = false;
-    const PreferenceValues last = game.preferences->Values();
-    moments.insert(last);
-    const VirtualClock clock = game.play.clock;
+    const Kept last{game.preferences->Values(), game.play.clock};
+    moments.try_emplace(last.save, last.clock);
     // One game runs at a time.
     game.play.Quit();
 
-    const Ledger before = Relaunch(disks.front(), clock);
-    const Ledger after = Relaunch(last, clock);
+    const Ledger before = Relaunch(disks.front().save, disks.front().clock);
+    const Ledger after = Relaunch(last.save, last.clock);
     const auto expectPaid = [&](const Ledger& found, const std::string& where) {
         for (const auto& [first, second] : action.paidTogether)
-            if (found.at(first) == after.at(first))
-                EXPECT_EQ(found.at(second), after.at(second)) << where << ", with " << first << " " << found.at(first);
+            if (Entry(found, first) == Entry(after, first))
+                EXPECT_EQ(Entry(found, second), Entry(after, second))
+                    << where << ", with " << first << " " << Entry(found, first);
     };
     std::set<Ledger> lived{before};
-    for (const PreferenceValues& moment : moments) {
+    for (const auto& [moment, clock] : moments) {
         const Ledger ledger = Relaunch(moment, clock);
         expectPaid(ledger, "a moment");
         lived.insert(ledger);
     }
 
-    const std::set<PreferenceValues> different(disks.begin(), disks.end());
+    std::set<PreferenceValues> different;
     const bool isEveryFrame = Effort::Choose(0, 1) == 1;
     int relaunches = 0;
-    for (auto save = disks.begin(); save != disks.end(); ++save) {
-        if (!isEveryFrame && std::find(disks.begin(), save, *save) != save)
+    for (std::size_t kill = 0; kill < disks.size(); ++kill) {
+        if (!different.insert(disks[kill].save).second && !isEveryFrame)
             continue;
         ++relaunches;
-        const std::string where = fmt::format("killed at save {} of {}", save - disks.begin(), disks.size());
-        const Ledger found = Relaunch(*save, clock);
+        const std::string where = fmt::format("killed at save {} of {}", kill, disks.size());
+        const Ledger found = Relaunch(disks[kill].save, disks[kill].clock);
         expectPaid(found, where);
         EXPECT_TRUE(lived.contains(found))
             << where << ", which differs from the save before" << Differences(found, before)
