@@ -44,12 +44,32 @@ void Preferences::Flush() {
         return;
     }
     isFlushAsked = false;
-    try {
-        if (store && !changes.empty())
-            store->Write(changes);
+    if (!store) {
         changes.clear();
+        return;
+    }
+    if (changes.empty())
+        return;
+    const bool wasFailing = failure.has_value();
+    try {
+        store->Write(changes);
+        changes.clear();
+        failure.reset();
+        return;
+    } catch (const PreferenceStoreFull& error) {
+        Log::Error("The game could not be saved: {}", error.what());
+        failure = SaveFailure::DiskFull;
     } catch (const std::runtime_error& error) {
         Log::Error("The game could not be saved: {}", error.what());
+        failure = SaveFailure::Other;
+    }
+    if (wasFailing)
+        return;
+    // A hold may end here, in a destructor, so a listener's error goes no further.
+    try {
+        Failed.Raise(*failure);
+    } catch (const std::exception& error) {
+        Log::Error("A listener to a failed save failed: {}", error.what());
     }
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Service.h"
 #include "Engine/Services/PreferenceStore.h"
+
+enum class SaveFailure { DiskFull, Other };
 
 // Everything that the game saves, by key. Reads and writes touch only memory; Flush makes them last.
 class Preferences {
@@ -34,6 +38,10 @@ public:
     // Stores every change as one step, and costs nothing when there is none. A failure is logged, and its changes
     // are kept for the next flush. Within a hold it only asks for one.
     void Flush();
+    // What kept the last flush from storing its changes; nothing once one goes through.
+    std::optional<SaveFailure> Failure() const { return failure; }
+    // Raised by the first flush that fails after one that went through, or after the start.
+    Event<SaveFailure> Failed;
 
     // While one lives, a flush only asks for one, and the last to end makes it, once every listener of the action
     // has written its part: so an action reaches the disk whole or not at all. The runtime holds every frame, pause
@@ -58,6 +66,7 @@ private:
     PreferenceChanges changes;
     int holds = 0;
     bool isFlushAsked = false;
+    std::optional<SaveFailure> failure;
 };
 
 inline Preferences& Prefs() {

@@ -120,9 +120,11 @@ void PreferenceDatabase::Write(const PreferenceChanges& changes) {
                 erase.Run(key);
         }
         Execute("COMMIT");
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
         // Some failures have already rolled back, so this one's result says nothing.
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if ((error.code & 0xff) == SQLITE_FULL)
+            throw PreferenceStoreFull(error.what());
         throw;
     }
 }

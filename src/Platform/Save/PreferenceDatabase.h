@@ -17,7 +17,8 @@ struct DatabaseError : std::runtime_error {
     int code;
 };
 
-// One SQLite file with the table prefs(key, value). Every operation throws DatabaseError.
+// One SQLite file with the table prefs(key, value). Every operation throws DatabaseError, but a write that finds the
+// disk full throws PreferenceStoreFull.
 class PreferenceDatabase : public PreferenceStore {
 public:
     // The file must not exist yet.
