@@ -8,6 +8,7 @@
 #include "DataAssets/Shared/SoCommand/SoCommand_SceneManager.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Input/InputQueue.h"
+#include "Engine/Input/Pointer.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Services/Preferences.h"
 #include "Engine/Ui/ScreenSpace.h"
@@ -64,13 +65,15 @@ struct Newcomer : Playtest {
                         << cover << " in step " << Step();
     }
 
-    // Where it touches, and the middle of its hand.
+    // Where it touches, and the middle of its hand, which is on the screen.
     static void ExpectNothingToReadUnderTheFinger() {
         const auto tip = Sight::FindVisible("Fingertip");
         if (!tip)
             return;
         const GameObject& hand = *tip->Child("Wrist")->Child("Hand");
-        for (const Vec2 point : {ScreenRect(*tip).Center(), LocalToScreen(hand) * hand.LocalRect().Center()})
+        const Vec2 middle = LocalToScreen(hand) * hand.LocalRect().Center();
+        EXPECT_TRUE(Pointer::IsOnScreen(middle)) << "the hand in step " << Step();
+        for (const Vec2 point : {ScreenRect(*tip).Center(), middle})
             for (const auto& label : Scene::FindAll<Text>())
                 if (!label->text.empty() && Sight::IsVisible(label->Owner()))
                     EXPECT_FALSE(ScreenRect(label->Owner()).Contains(point))
