@@ -60,7 +60,7 @@ void Print(const Figures& figures) {
     fmt::print("{:<46}{:>9}    {:>9}{:>8}{:>8}\n", "", "measured", "floor", "ratio", "limit");
     for (const Figure& figure : figures) {
         const std::string comparison =
-            figure.base == 1 ? "" : fmt::format("{:9.2f}{:8.2f}", figure.base, figure.Ratio());
+            figure.base == 1 ? "" : fmt::format("{:9.2f}{:8.3f}", figure.base, figure.Ratio());
         fmt::print("{:<46}{:9.{}f} {:<3}{:17}{:8}  {}\n", figure.name, figure.value, figure.unit.empty() ? 0 : 2,
                    figure.unit, comparison, figure.limit, figure.Holds() ? "ok" : "MISSED");
     }
