@@ -128,6 +128,17 @@ private:
     std::vector<std::unique_ptr<EnumSo_ResourceType>> kinds;
 };
 
+// A sound card mixes on its own thread as time passes, and a sound ends once its whole length has been mixed. This
+// mixes the loopback device after each frame, outside its time, by as much as the frame moved the game's clock.
+void MixAsTheGamePlays(Playtest& play, OpenAlDevice& audio) {
+    play.playFrame = [&play, &audio, frame = std::move(play.playFrame),
+                      mixed = play.clock.Steady()](Runtime& game) mutable {
+        frame(game);
+        const Ticks now = play.clock.Steady();
+        audio.Mix(std::chrono::duration<double>(now - std::exchange(mixed, now)).count());
+    };
+}
+
 Figures BareLoop() {
     OffscreenWindow window;
     Floor floor(window);
@@ -138,11 +149,12 @@ Figures BareLoop() {
 
 // Leaves the fully built village's save in the folder.
 Figures Tour(const std::filesystem::path& dataDir, double bareLoopMemory) {
-    // Unlike a silent device, it keeps the sounds in memory as a player's does.
+    // Unlike a silent device, it keeps the sounds in memory and plays them to their end as a player's does.
     const auto audio = OpenAlDevice::OpenLoopback();
     Playtest play({.launch = {.dataDir = dataDir}});
     play.onLaunch = [&] { Provide<AudioDevice>(*audio); };
     FrameMeter meter(play);
+    MixAsTheGamePlays(play, *audio);
     VillageTour::Begin(play);
 
     Figures figures;
