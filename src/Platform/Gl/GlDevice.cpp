@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <tuple>
 
-#include <malloc.h>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Shader.h"
 
@@ -88,13 +86,6 @@ std::unique_ptr<GlProgram> Compile(const Shader& shader, std::span<const int> co
 } // namespace
 
 GlDevice::GlDevice() : plain(plainSource, false), plainCutOut(plainSource, true) {
-    // A software renderer keeps its textures on our heap. This way a dropped one goes back to the system.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    // Fixing the threshold above also fixes when the heap's top is given back, at a size that a panel's frame
-    // allocates and frees again: each such frame would fault the same pages in anew. This is what the system would
-    // have chosen for the threshold above.
-    mallopt(M_TRIM_THRESHOLD, 2 << 20);
-
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
