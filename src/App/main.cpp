@@ -4,10 +4,8 @@
 #include "App/Options.h"
 #include "Engine/Services/Application.h"
 #include "Platform/Desktop/NotificationDaemon.h"
-#include "Platform/LargePages.h"
 
 int main(int argc, char** argv) {
-    RestartWithLargePages(argv);
     try {
         Options options;
         options.launch.notificationDisplay = SendToNotificationDaemon;

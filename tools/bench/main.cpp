@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine/Core/Log.h"
-#include "Platform/LargePages.h"
 #include "bench/Trials.h"
 #include "playtest/TemporaryFolder.h"
 
@@ -41,8 +40,6 @@ int MeasureGame(int runCount) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Measured as the game runs.
-    RestartWithLargePages(argv);
     try {
         const std::string first = argc > 1 ? argv[1] : "3";
         if (first == "--engine")
