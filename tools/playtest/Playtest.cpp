@@ -245,23 +245,22 @@ void Playtest::MouseTo(Vec2 point) {
 }
 
 void Playtest::MousePress() {
-    if (!mouse)
-        throw std::runtime_error("the mouse has to be over the window first");
-    Game();
-    mouseHeld = true;
-    PostMouseButton(OffscreenWindow(), *mouse, true);
-    PumpDesktopEvents(*window, Game(), {});
-    Frames(1);
+    MouseButton(true, 1);
 }
 
+// Two frames, so that what a release sets off has begun.
 void Playtest::MouseRelease() {
+    MouseButton(false, 2);
+}
+
+void Playtest::MouseButton(bool held, int frames) {
     if (!mouse)
         throw std::runtime_error("the mouse has to be over the window first");
     Game();
-    mouseHeld = false;
-    PostMouseButton(OffscreenWindow(), *mouse, false);
+    mouseHeld = held;
+    PostMouseButton(OffscreenWindow(), *mouse, held);
     PumpDesktopEvents(*window, Game(), {});
-    Frames(2);
+    Frames(frames);
 }
 
 void Playtest::MouseDrag(const std::vector<Vec2>& points) {

@@ -80,6 +80,7 @@ public:
     void Shot(const std::filesystem::path& file);
 
 private:
+    void MouseButton(bool held, int frames);
     void ThrowCaughtError();
 
     std::optional<TemporaryFolder> temporaryDataDir;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 #include "Engine/Assets/AssetLibrary.h"
@@ -72,7 +73,8 @@ TEST(Content, EveryEntryLoads) {
         ADD_FAILURE() << error;
 }
 
-TEST(Content, EveryTextCanBeDrawnAndIsSpeltThePersianWay) {
+// Calls check with the definition of every concrete asset, template and scene.
+void ForEveryDefinition(const std::function<void(const Node&)>& check) {
     Playtest game;
     game.firstScene = "Empty";
     game.Game();
@@ -80,18 +82,15 @@ TEST(Content, EveryTextCanBeDrawnAndIsSpeltThePersianWay) {
     auto& files = Service<ContentFiles>();
     for (const auto kind : {Asset, Template, Scene})
         for (const std::string& name : files.ConcreteNames(kind))
-            ExpectDrawable(files.Definition(kind, name));
+            check(files.Definition(kind, name));
+}
+
+TEST(Content, EveryTextCanBeDrawnAndIsSpeltThePersianWay) {
+    ForEveryDefinition(ExpectDrawable);
 }
 
 TEST(Content, NoLineOfAnyTextStartsWithANumber) {
-    Playtest game;
-    game.firstScene = "Empty";
-    game.Game();
-    using enum ContentFiles::Kind;
-    auto& files = Service<ContentFiles>();
-    for (const auto kind : {Asset, Template, Scene})
-        for (const std::string& name : files.ConcreteNames(kind))
-            ExpectNoLineStartsWithANumber(files.Definition(kind, name));
+    ForEveryDefinition(ExpectNoLineStartsWithANumber);
 }
 
 } // namespace
