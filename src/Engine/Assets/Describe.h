@@ -85,6 +85,7 @@ public:
         if constexpr (std::is_default_constructible_v<T>)
             builder.info.create = []() -> std::unique_ptr<Object> { return std::unique_ptr<Object>(new T()); };
         builder.info.isShared = std::derived_from<T, SharedAsset>;
+        builder.info.roles = RolesOf<T>();
         describe(builder);
         return true;
     }

@@ -29,7 +29,13 @@ const Member* FindMember(const TypeInfo& type, std::vector<Member> TypeInfo::* m
 } // namespace
 
 TypeInfo& TypeInfo::Register(std::string_view name, const std::type_info& type) {
-    TypeInfo& info = Types().byType[type];
+    const auto [place, isNew] = Types().byType.try_emplace(type);
+    TypeInfo& info = place->second;
+    if (isNew)
+        info.number = Types().byType.size() - 1;
+    info.type = &type;
+    if (name.empty())
+        return info;
     // Content leaves out the namespace.
     info.name = name.substr(name.rfind(':') + 1);
     Types().byName[info.name] = &info;

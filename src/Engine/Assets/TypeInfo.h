@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Assets/Callbacks.h"
 #include "Engine/Assets/Node.h"
+#include "Engine/Assets/Roles.h"
 
 struct Reader;
 
@@ -37,9 +41,15 @@ struct OperationInfo {
     Callbacks::Argument (*readArgument)(const Node&, const Reader&) = nullptr;
 };
 
-// What DESCRIBE records of a type that content may name.
+// What DESCRIBE records of a type that content may name. A component class that is added in code without being
+// described gets one too, nameless, when it is first added.
 struct TypeInfo {
     std::string_view name;
+    const std::type_info* type = nullptr;
+    // From 0, in the order in which the types are registered: a table by type can be a vector.
+    std::size_t number = 0;
+    // Of the Role bits.
+    std::uint32_t roles = 0;
     const std::type_info* base = nullptr;
     // Null for an abstract type.
     std::unique_ptr<Object> (*create)() = nullptr;
@@ -56,6 +66,15 @@ struct TypeInfo {
     // These throw for a type that was never described.
     static const TypeInfo& Of(const std::type_info& type);
     static const TypeInfo& Of(const Object& object) { return Of(typeid(object)); }
+    // Registers a nameless one for a T that has none.
+    template <class T>
+    static const TypeInfo& For();
+
+    bool Plays(Role role) const { return (roles & RoleBit(role)) != 0; }
+    // The object, which must be of this very type, as a T, or null. Each answer is found once with a dynamic_cast, and
+    // then read from a table by type: within one most derived class a base never moves.
+    template <class T>
+    T* Cast(Object& object) const;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const OperationInfo* FindOperation(std::string_view operationName) const;
@@ -64,6 +83,30 @@ struct TypeInfo {
     void Read(Object& object, const Node& map, const Reader& reader) const;
     void Copy(const Object& from, Object& to, const Copies& copies) const;
 };
+
+template <class T>
+const TypeInfo& TypeInfo::For() {
+    if (const TypeInfo* known = Find(typeid(T)))
+        return *known;
+    TypeInfo& info = Register({}, typeid(T));
+    info.roles = RolesOf<T>();
+    return info;
+}
+
+template <class T>
+T* TypeInfo::Cast(Object& object) const {
+    static constexpr std::ptrdiff_t notAskedYet = PTRDIFF_MIN, notAT = PTRDIFF_MAX;
+    static std::vector<std::ptrdiff_t> offsets;
+    if (number >= offsets.size()) [[unlikely]]
+        offsets.resize(number + 1, notAskedYet);
+    std::ptrdiff_t& offset = offsets[number];
+    auto* const start = reinterpret_cast<std::byte*>(&object);
+    if (offset == notAskedYet) [[unlikely]] {
+        T* const cast = dynamic_cast<T*>(&object);
+        offset = cast ? reinterpret_cast<std::byte*>(cast) - start : notAT;
+    }
+    return offset == notAT ? nullptr : reinterpret_cast<T*>(start + offset);
+}
 
 // A new asset with the fields of the original, owned by the caller.
 template <std::derived_from<Asset> T>

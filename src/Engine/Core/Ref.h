@@ -7,6 +7,12 @@
 
 class Tracked;
 
+// How Ref<From>::As casts its target; components have their own (Component.h), which costs what Component::As costs.
+template <class To, class From>
+To* CastTo(Tracked* target) {
+    return dynamic_cast<To*>(target);
+}
+
 // What a Tracked and its Refs share; it outlives the target for as long as any Ref does.
 struct Lifeline {
     Tracked* target;
@@ -86,7 +92,7 @@ public:
     // Empty when the target is not a Derived.
     template <class Derived>
     Ref<Derived> As() const {
-        return dynamic_cast<Derived*>(Target());
+        return CastTo<Derived, T>(Target());
     }
 
     // By identity; all empty references are equal.

@@ -1,14 +1,58 @@
 #include "Engine/Scene/Component.h"
 
-#include <typeindex>
-#include <unordered_map>
-
 #include "Engine/Assets/Describe.h"
 #include "Engine/Scene/World.h"
 
 DESCRIBE(Component, Object) {
     FIELDS(enabled);
     OPERATIONS(SetEnabled);
+}
+
+namespace {
+
+struct EnabledByRole {
+    std::array<std::vector<Component*>, listedRoles> lists;
+};
+
+// Each listed role among the bits, by index.
+template <class Visit>
+void ForEachListedRole(std::uint32_t roles, const Visit& visit) {
+    for (std::size_t role = 0; role < listedRoles; ++role)
+        if (roles & RoleBit(static_cast<Role>(role)))
+            visit(role);
+}
+
+} // namespace
+
+Component::~Component() {
+    // A run that ends without quitting destroys its objects after their lists.
+    if (live && FindService<EnabledByRole>())
+        LeaveRoles();
+}
+
+const std::vector<Component*>& Component::Enabled(Role role) {
+    return Service<EnabledByRole>().lists.at(static_cast<std::size_t>(role));
+}
+
+void Component::JoinRoles() {
+    const TypeInfo* type = Kind();
+    joinedRoles = type ? type->roles : 0;
+    ForEachListedRole(joinedRoles, [&](std::size_t role) {
+        auto& list = Service<EnabledByRole>().lists[role];
+        places[role] = static_cast<std::uint32_t>(list.size());
+        list.push_back(this);
+    });
+}
+
+void Component::LeaveRoles() {
+    // By what it joined: in a destructor it no longer plays them all.
+    ForEachListedRole(std::exchange(joinedRoles, 0), [&](std::size_t role) {
+        auto& list = Service<EnabledByRole>().lists[role];
+        Component* const last = list.back();
+        list[places[role]] = last;
+        last->places[role] = places[role];
+        list.pop_back();
+    });
 }
 
 void Component::SetEnabled(bool isEnabled) {
@@ -40,8 +84,10 @@ void Component::FollowSwitches() {
         return;
     if (live) {
         Service<World>().Schedule(*this);
+        JoinRoles();
         Guarded(this, [this] { OnEnabled(); });
     } else {
+        LeaveRoles();
         whileEnabled.ExpireRefs();
         Guarded(this, [this] { OnDisabled(); });
     }
@@ -57,12 +103,4 @@ void Component::Resume(bool& step) {
 void Component::NotifyDestroyed() {
     if (std::exchange(created, false))
         Guarded(this, [this] { OnDestroyed(); });
-}
-
-std::size_t Component::TypeNumber() const {
-    if (typeNumber == 0) {
-        static std::unordered_map<std::type_index, std::size_t> numbers;
-        typeNumber = numbers.try_emplace(typeid(*this), numbers.size() + 1).first->second;
-    }
-    return typeNumber;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstddef>
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Assets/TypeInfo.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
 
@@ -12,6 +13,11 @@ class GameObject;
 // One behaviour of an object. An error in any callback is logged, and the frame goes on.
 class Component : public Object {
 public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
     GameObject& Owner() const { return *owner; }
 
     // Its own switch.
@@ -27,8 +33,9 @@ public:
     template <class T>
     Ref<T> GetComponent() const;
 
-    // It as a T, which may be an interface, or null. The answer is remembered for each class of component: a cast walks
-    // the class tree, and the layout and the draw order ask such questions of every object in every frame.
+    // It as a T, which may be an interface, or null. The answer is remembered for each class of component (see
+    // TypeInfo::Cast): a cast walks the class tree, and the layout and the draw order ask such questions of every
+    // object in every frame.
     template <class T>
     T* As();
     template <class T>
@@ -39,9 +46,23 @@ public:
     std::string DebugName() const override;
     Tracked* RoutineScope() override;
 
-    // Numbers the classes of component from 1, in the order in which they are first asked about: a table by class can
-    // be a vector, faster to read than a map of type_infos.
-    std::size_t TypeNumber() const;
+    // What it is now: in a constructor or a destructor, the class whose it is. Null for a class that was neither
+    // described nor added by AddComponent.
+    const TypeInfo* Kind() const {
+        const std::type_info& now = typeid(*this);
+        if (!kind || kind->type != &now) [[unlikely]]
+            kind = TypeInfo::Find(now);
+        return kind;
+    }
+    bool Plays(Role role) const {
+        const TypeInfo* type = Kind();
+        return type && type->Plays(role);
+    }
+
+    // The components that play a listed role and are between OnEnabled and OnDisabled, in no particular order. Each
+    // joins just before its OnEnabled and leaves just before its OnDisabled; walk it by index and mind that a callback
+    // may change it.
+    static const std::vector<Component*>& Enabled(Role role);
 
 protected:
     // When its object is first active, with every field of the whole template set. All the objects that become active
@@ -89,9 +110,14 @@ private:
     void FollowSwitches();
     void NotifyDestroyed();
     void Resume(bool& step);
+    void JoinRoles();
+    void LeaveRoles();
 
     GameObject* owner = nullptr;
-    mutable std::size_t typeNumber = 0;
+    mutable const TypeInfo* kind = nullptr;
+    // Where it stands in the list of each listed role that it plays.
+    std::array<std::uint32_t, listedRoles> places{};
+    std::uint32_t joinedRoles = 0;
     Tracked whileEnabled;
     bool enabled = true;
     bool created = false;
@@ -104,17 +130,16 @@ private:
 
 template <class T>
 T* Component::As() {
-    // For each type number less one: where its T lies from its start. Within one most derived class that never moves.
-    static constexpr std::ptrdiff_t notAskedYet = PTRDIFF_MIN, notAT = PTRDIFF_MAX;
-    static std::vector<std::ptrdiff_t> offsets;
-    const std::size_t number = TypeNumber();
-    if (number > offsets.size())
-        offsets.resize(number, notAskedYet);
-    std::ptrdiff_t& offset = offsets[number - 1];
-    auto* const start = reinterpret_cast<std::byte*>(this);
-    if (offset == notAskedYet) {
-        T* const cast = dynamic_cast<T*>(this);
-        offset = cast ? reinterpret_cast<std::byte*>(cast) - start : notAT;
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return this;
+    } else {
+        const TypeInfo* type = Kind();
+        return type ? type->Cast<T>(*this) : dynamic_cast<T*>(this);
     }
-    return offset == notAT ? nullptr : reinterpret_cast<T*>(start + offset);
+}
+
+// What Ref<From>::As uses for components.
+template <class To, std::derived_from<Component> From>
+To* CastTo(Tracked* target) {
+    return target ? static_cast<From*>(target)->template As<To>() : nullptr;
 }

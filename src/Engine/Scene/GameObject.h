@@ -69,6 +69,7 @@ public:
     // On an active object it is created and enabled before this returns.
     template <std::derived_from<Component> T>
     Ref<T> AddComponent() {
+        TypeInfo::For<T>();
         return static_cast<T*>(&Add(std::make_unique<T>()));
     }
     // For building dormant trees: no field is filled and no callback runs.

@@ -13,10 +13,11 @@ namespace {
 
 constexpr int topGroup = 0;
 
-template <class T>
-unsigned RoleIf(const Component& component, unsigned role) {
-    return dynamic_cast<const T*>(&component) ? role : 0;
-}
+constexpr std::uint32_t isDrawable = RoleBit(Role::Draws), isGraphic = RoleBit(Role::IsGraphic),
+                        isModifier = RoleBit(Role::ModifiesMaterial), isCanvas = RoleBit(Role::IsCanvas),
+                        isCanvasGroup = RoleBit(Role::IsCanvasGroup), isSortingGroup = RoleBit(Role::IsSortingGroup),
+                        isRectMask = RoleBit(Role::IsRectMask), isMask = RoleBit(Role::IsMask),
+                        isLayoutGroup = RoleBit(Role::IsLayoutGroup);
 
 // Zoomed out, art has more texels than pixels. A view that moves by whole pixels keeps showing the same ones, and so
 // does not shimmer.
@@ -57,33 +58,25 @@ std::span<const DrawOrder::Entry* const> DrawOrder::Collect(bool canvasesOnly) {
     return ordered;
 }
 
-unsigned DrawOrder::RolesOf(const Component& component) {
-    const std::size_t type = component.TypeNumber();
-    if (type > rolesByType.size())
-        rolesByType.resize(type);
-    std::optional<unsigned>& known = rolesByType[type - 1];
-    if (!known)
-        known = RoleIf<Drawable>(component, IsDrawable) | RoleIf<Graphic>(component, IsGraphic) |
-                RoleIf<MaterialModifier>(component, IsModifier) | RoleIf<Canvas>(component, IsCanvas) |
-                RoleIf<CanvasGroup>(component, IsCanvasGroup) | RoleIf<SortingGroup>(component, IsSortingGroup) |
-                RoleIf<RectMask>(component, IsRectMask) | RoleIf<Mask>(component, IsMask) |
-                RoleIf<LayoutGroup>(component, IsLayoutGroup);
+std::uint32_t DrawOrder::RolesOf(const Component& component) {
+    const TypeInfo* type = component.Kind();
+    const std::uint32_t roles = type ? type->roles : 0;
     // A canvas matters when disabled, too: it then hides what is below it.
-    return component.IsActiveAndEnabled() ? *known : *known & IsCanvas;
+    return component.IsActiveAndEnabled() ? roles : roles & isCanvas;
 }
 
 template <class T>
 T& DrawOrder::ComponentWith(Role role, const GameObject& object) {
-    const auto hasRole = [&](const auto& component) { return (RolesOf(*component) & role) != 0; };
+    const auto hasRole = [&](const auto& component) { return (RolesOf(*component) & RoleBit(role)) != 0; };
     return static_cast<T&>(**std::ranges::find_if(object.Components(), hasRole));
 }
 
 void DrawOrder::Visit(GameObject& object, Context context) {
-    unsigned roles = 0;
+    std::uint32_t roles = 0;
     for (const auto& component : object.Components())
         roles |= RolesOf(*component);
 
-    Canvas* canvas = roles & IsCanvas ? &ComponentWith<Canvas>(IsCanvas, object) : nullptr;
+    Canvas* canvas = roles & isCanvas ? &ComponentWith<Canvas>(Role::IsCanvas, object) : nullptr;
     if (canvas && !canvas->IsEnabled())
         return;
     if (canvas && !context.onCanvas)
@@ -96,28 +89,28 @@ void DrawOrder::Visit(GameObject& object, Context context) {
 
     if (canvas)
         EnterCanvas(*canvas, context);
-    if (roles & IsSortingGroup && !context.onCanvas) {
-        const int order = ComponentWith<SortingGroup>(IsSortingGroup, object).sortingOrder;
+    if (roles & isSortingGroup && !context.onCanvas) {
+        const int order = ComponentWith<SortingGroup>(Role::IsSortingGroup, object).sortingOrder;
         context.group = AddGroup(context.group, false, order, context.toWorld.origin.y);
     }
-    if (roles & IsCanvasGroup) {
-        const auto& group = ComponentWith<CanvasGroup>(IsCanvasGroup, object);
+    if (roles & isCanvasGroup) {
+        const auto& group = ComponentWith<CanvasGroup>(Role::IsCanvasGroup, object);
         context.alpha *= Clamp01(group.alpha);
         context.blocksRaycasts &= group.blocksRaycasts;
     }
 
     const std::size_t ownBegin = entries.size();
-    if (roles & IsDrawable && context.worldToScreen && (context.onCanvas || !onCanvasesOnly))
-        AddDrawables(object, context, roles & IsModifier);
+    if (roles & isDrawable && context.worldToScreen && (context.onCanvas || !onCanvasesOnly))
+        AddDrawables(object, context, roles & isModifier);
     const std::size_t ownEnd = entries.size();
 
-    if (roles & IsRectMask && context.worldToScreen) {
+    if (roles & isRectMask && context.worldToScreen) {
         const Rect box = (*context.worldToScreen * context.toWorld).Bounds(context.rect);
         context.clip = context.clip ? context.clip->Intersection(box) : box;
     }
-    if (roles & IsMask && roles & IsGraphic)
+    if (roles & isMask && roles & isGraphic)
         ++context.maskDepth;
-    const bool placesChildren = roles & IsLayoutGroup;
+    const bool placesChildren = roles & isLayoutGroup;
     for (const auto& child : object.Children())
         if (LeadsToCanvas(*child, context) && child->IsActive() && !(placesChildren && child->IsOutOfView()))
             Visit(*child, context);
@@ -154,10 +147,10 @@ void DrawOrder::EnterCanvas(Canvas& canvas, Context& context) {
 
 void DrawOrder::AddDrawables(const GameObject& object, const Context& context, bool hasModifiers) {
     for (const auto& component : object.Components()) {
-        const unsigned roles = RolesOf(*component);
-        if (!(roles & IsDrawable))
+        const std::uint32_t roles = RolesOf(*component);
+        if (!(roles & isDrawable))
             continue;
-        const auto* graphic = roles & IsGraphic ? static_cast<Graphic*>(component.get()) : nullptr;
+        const auto* graphic = roles & isGraphic ? static_cast<Graphic*>(component.get()) : nullptr;
         AddEntry({.drawable = static_cast<Drawable*>(component.get()),
                   .toScreen = *context.worldToScreen * context.toWorld,
                   .alpha = context.alpha,

@@ -61,21 +61,10 @@ private:
         auto operator<=>(const Place&) const = default;
     };
 
-    enum Role : unsigned {
-        IsDrawable = 1 << 0,
-        IsGraphic = 1 << 1,
-        IsModifier = 1 << 2,
-        IsCanvas = 1 << 3,
-        IsCanvasGroup = 1 << 4,
-        IsSortingGroup = 1 << 5,
-        IsRectMask = 1 << 6,
-        IsMask = 1 << 7,
-        IsLayoutGroup = 1 << 8,
-    };
-
-    unsigned RolesOf(const Component& component);
+    // Of the Role bits, as far as the draw order is concerned.
+    static std::uint32_t RolesOf(const Component& component);
     template <class T>
-    T& ComponentWith(Role role, const GameObject& object);
+    static T& ComponentWith(Role role, const GameObject& object);
 
     std::span<const Entry* const> Collect(bool onCanvasesOnly);
     bool LeadsToCanvas(const GameObject& child, const Context& context) const;
@@ -86,8 +75,6 @@ private:
     int AddGroup(int outerGroup, bool overlay, int order, float height);
     void Flatten(int group);
 
-    // Asking every component what it is, every frame, would cost more than all the rest. By type number, less one.
-    std::vector<std::optional<unsigned>> rolesByType;
     std::vector<Entry> entries;
     std::vector<Place> places;
     int groupCount = 0;
