@@ -47,6 +47,8 @@ public:
 
     // Empty at the top of the hierarchy.
     Ref<GameObject> Parent() const;
+    // The same, for walking up where a Ref would cost too much.
+    GameObject* ParentNow() const { return parent && !parent->isWorldRoot ? parent : nullptr; }
     // Keeps its transform as it is. An empty parent moves it to the top.
     void SetParent(const Ref<GameObject>& newParent);
     // Counts the calls of SetParent that moved an object, so that what is remembered of the hierarchy can be renewed.

@@ -10,8 +10,6 @@ DESCRIBE(Canvas, Component) {
 
 namespace {
 
-struct EnabledCanvases : std::vector<Canvas*> {};
-
 // Of an outermost canvas, which the others take theirs from.
 Ref<Camera> CameraOf(const Canvas& root) {
     if (root.renderMode == Canvas::RenderMode::Overlay)
@@ -31,19 +29,6 @@ float ScaleFactorOf(const Canvas& root) {
 
 } // namespace
 
-const std::vector<Canvas*>& Canvas::AllEnabled() {
-    return Service<EnabledCanvases>();
-}
-
-void Canvas::OnEnabled() {
-    Service<EnabledCanvases>().push_back(this);
-    FitToScreen();
-}
-
-void Canvas::OnDisabled() {
-    std::erase(Service<EnabledCanvases>(), this);
-}
-
 Canvas* Canvas::RootOf(const GameObject& object) {
     const Ref<GameObject> parent = object.Parent();
     Canvas* outer = parent ? RootOf(*parent) : nullptr;
@@ -51,12 +36,11 @@ Canvas* Canvas::RootOf(const GameObject& object) {
 }
 
 bool Canvas::IsOutermost() const {
-    if (const Stamp now{GameObject::Moves(), madeOrDestroyed}; std::exchange(outermostAt, now) != now) {
-        outermost = true;
-        for (Ref<GameObject> above = Owner().Parent(); above && outermost; above = above->Parent())
-            outermost = !above->Peek<Canvas>();
-    }
-    return outermost;
+    const auto isCanvas = [](const auto& component) { return component->Plays(Role::IsCanvas); };
+    for (const GameObject* above = Owner().ParentNow(); above; above = above->ParentNow())
+        if (std::ranges::any_of(above->Components(), isCanvas))
+            return false;
+    return true;
 }
 
 Ref<Camera> Canvas::ViewCamera() const {

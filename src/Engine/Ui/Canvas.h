@@ -15,11 +15,6 @@ public:
     };
     BOOST_DESCRIBE_NESTED_ENUM(RenderMode, Overlay, Camera, World)
 
-    Canvas() { ++madeOrDestroyed; }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    ~Canvas() override { ++madeOrDestroyed; }
-
     RenderMode renderMode = RenderMode::Overlay;
     // When empty, the main camera.
     Ref<Camera> worldCamera;
@@ -27,12 +22,12 @@ public:
     // An inner canvas leaves the hierarchy's order and the masks above it, and is sorted like an outermost one.
     bool overrideSorting = false;
 
-    // In no particular order.
-    static const std::vector<Canvas*>& AllEnabled();
+    // In no particular order; see Component::Enabled.
+    static const std::vector<Component*>& AllEnabled() { return Enabled(Role::IsCanvas); }
     // The outermost canvas at or above an object, or null.
     static Canvas* RootOf(const GameObject& object);
     Canvas& Root() const { return *RootOf(Owner()); }
-    // No canvas is above it. Cheaper to ask than Root, as it stops at the first.
+    // No canvas is above it, enabled or not. Cheaper to ask than Root, as it stops at the first.
     bool IsOutermost() const;
 
     // The camera that it is seen through; empty for an overlay.
@@ -47,14 +42,6 @@ public:
 
 protected:
     void OnCreated() override { FitToScreen(); }
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnEnabled() override { FitToScreen(); }
     void OnAfterFrame() override { FitToScreen(); }
-
-private:
-    // Only a move in the hierarchy, or a canvas made or destroyed, can change whether one is outermost.
-    using Stamp = std::pair<std::uint64_t, std::uint64_t>;
-    static inline std::uint64_t madeOrDestroyed = 0;
-    mutable Stamp outermostAt{UINT64_MAX, UINT64_MAX};
-    mutable bool outermost = false;
 };

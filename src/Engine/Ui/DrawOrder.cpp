@@ -35,8 +35,8 @@ std::span<const DrawOrder::Entry* const> DrawOrder::Collect() {
 
 std::span<const DrawOrder::Entry* const> DrawOrder::CollectOnCanvases() {
     towardCanvases.clear();
-    for (const Canvas* canvas : Canvas::AllEnabled())
-        for (const GameObject* object = &canvas->Owner(); object; object = object->Parent().Get())
+    for (const Component* canvas : Canvas::AllEnabled())
+        for (const GameObject* object = &canvas->Owner(); object; object = object->ParentNow())
             towardCanvases.push_back(object);
     std::ranges::sort(towardCanvases);
     return Collect(true);
