@@ -10,6 +10,7 @@ class CanvasGroup;
 class Drawable;
 class Graphic;
 class LayoutController;
+class LayoutElement;
 class LayoutGroup;
 class Mask;
 class MaterialModifier;
@@ -35,6 +36,7 @@ enum class Role : std::uint8_t {
     IsRectMask,
     IsMask,
     IsLayoutGroup,
+    IsLayoutElement,
     TakesTouches,
 };
 inline constexpr std::size_t listedRoles = 3;
@@ -59,6 +61,6 @@ constexpr std::uint32_t RolesOf() {
            RoleIf<T, Graphic>(Role::IsGraphic) | RoleIf<T, MaterialModifier>(Role::ModifiesMaterial) |
            RoleIf<T, CanvasGroup>(Role::IsCanvasGroup) | RoleIf<T, SortingGroup>(Role::IsSortingGroup) |
            RoleIf<T, RectMask>(Role::IsRectMask) | RoleIf<T, Mask>(Role::IsMask) |
-           RoleIf<T, LayoutGroup>(Role::IsLayoutGroup) |
+           RoleIf<T, LayoutGroup>(Role::IsLayoutGroup) | RoleIf<T, LayoutElement>(Role::IsLayoutElement) |
            RoleIf<T, HoverHandler, PressHandler, DragHandler, DropHandler>(Role::TakesTouches);
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-std::uint64_t moves = 0;
-
 // "anchor: top-left" sets both anchors and the pivot; "fill-top" stretches along that edge.
 void ApplyAnchor(GameObject& object, const Node& node) {
     static const std::map<std::string, Rect> presets{
@@ -121,12 +119,7 @@ void GameObject::SetParent(const Ref<GameObject>& newParent) {
         return;
     if (target.IsWithin(*this))
         throw std::logic_error(Path() + " cannot be put below itself");
-    ++moves;
     target.Adopt(Detach()).FollowSwitches();
-}
-
-std::uint64_t GameObject::Moves() {
-    return moves;
 }
 
 Ref<GameObject> GameObject::Child(std::size_t index) const {
@@ -185,7 +178,17 @@ bool GameObject::PathEndsWith(std::string_view path) const {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
+    if (const TypeInfo* type = component->Kind())
+        componentRoles |= type->roles;
     return *components.emplace_back(std::move(component));
+}
+
+void GameObject::Remove(const Component& component) {
+    std::erase_if(components, [&](const auto& owned) { return owned.get() == &component; });
+    componentRoles = 0;
+    for (const auto& kept : components)
+        if (const TypeInfo* type = kept->Kind())
+            componentRoles |= type->roles;
 }
 
 Component& GameObject::Add(std::unique_ptr<Component> component) {

@@ -38,10 +38,9 @@ public:
     // nor touched. See LayoutGroup.
     bool IsOutOfView() const { return outOfView; }
     void SetOutOfView(bool isOutOfView) { outOfView = isOutOfView; }
-    // Kept here for the layout, which asks them of every object in every frame: how many of its layout controllers are
-    // enabled, and how many of its layout elements have been created.
-    int EnabledLayoutControllers() const { return layoutControllers; }
-    int CreatedLayoutElements() const { return layoutElements; }
+    // One of its components, enabled or not, plays the role. Kept as they are attached and taken off, for the layout
+    // and the draw order, which ask it of every object in every frame.
+    bool HasComponentPlaying(Role role) const { return (componentRoles & RoleBit(role)) != 0; }
     // Moves it to the top of the hierarchy and spares it, with everything below it, when the scene changes.
     void KeepAcrossScenes();
 
@@ -51,8 +50,6 @@ public:
     GameObject* ParentNow() const { return parent && !parent->isWorldRoot ? parent : nullptr; }
     // Keeps its transform as it is. An empty parent moves it to the top.
     void SetParent(const Ref<GameObject>& newParent);
-    // Counts the calls of SetParent that moved an object, so that what is remembered of the hierarchy can be renewed.
-    static std::uint64_t Moves();
     // Do not hold on to the list across anything that may add or move children.
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
     // Empty when it has no such child.
@@ -148,11 +145,10 @@ public:
 
 private:
     friend class World;
-    friend class LayoutController;
-    friend class LayoutElement;
     friend Description<GameObject>;
 
     Component& Add(std::unique_ptr<Component> component);
+    void Remove(const Component& component);
     GameObject& Adopt(std::unique_ptr<GameObject> child);
     std::unique_ptr<GameObject> Detach();
     Rect ParentRect() const;
@@ -172,8 +168,7 @@ private:
     bool doomed = false;
     bool dying = false;
     bool outOfView = false;
-    std::uint16_t layoutControllers = 0;
-    std::uint16_t layoutElements = 0;
+    std::uint32_t componentRoles = 0;
 };
 
 template <class T>

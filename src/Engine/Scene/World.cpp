@@ -135,7 +135,7 @@ void World::DestroyNow(Component& component) {
     component.NotifyDestroyed();
     component.ExpireRefs();
     Service<Scheduler>().Sweep();
-    std::erase_if(component.owner->components, [&](const auto& owned) { return owned.get() == &component; });
+    component.owner->Remove(component);
 }
 
 std::vector<Ref<GameObject>> World::TopLevelObjects(bool includeKept) const {

@@ -15,39 +15,41 @@ DESCRIBE(LayoutElement, Component) {
 
 namespace {
 
-// Laying out an object covers all below it, so only the outermost controlled objects start a pass. Which they are is
-// found again only once a controller has been enabled or disabled, or an object has moved.
-struct Controllers {
-    // In the order in which they were enabled.
-    std::vector<Ref<LayoutController>> enabled;
-    std::vector<Ref<GameObject>> outermost;
-    bool changed = true;
-    std::uint64_t moves = 0;
+// Laying out an object covers all below it, so only the outermost controlled objects start a pass. Kept from frame to
+// frame so as not to allocate.
+struct LayoutPasses {
+    std::vector<GameObject*> outermost;
 };
 
-// Above an enabled controller all objects are active, so each that has an enabled controller counts it.
-void FindOutermost(Controllers& controllers) {
-    controllers.outermost.clear();
-    for (const auto& controller : controllers.enabled) {
+bool HasEnabledController(const GameObject& object) {
+    if (!object.HasComponentPlaying(Role::LaysOut))
+        return false;
+    const auto isEnabled = [](const auto& component) {
+        return component->IsActiveAndEnabled() && component->Plays(Role::LaysOut);
+    };
+    return std::ranges::any_of(object.Components(), isEnabled);
+}
+
+// Found anew each frame, as objects may have moved: from the enabled controllers, as each lies in few objects.
+void FindOutermost(std::vector<GameObject*>& outermost) {
+    outermost.clear();
+    for (const Component* controller : Component::Enabled(Role::LaysOut)) {
         GameObject& owner = controller->Owner();
         bool isOutermost = true;
-        for (const GameObject* above = owner.Parent().Get(); above && isOutermost; above = above->Parent().Get())
-            isOutermost = above->EnabledLayoutControllers() == 0;
-        // An object with several controllers starts its pass once.
-        const bool isListed =
-            owner.EnabledLayoutControllers() > 1 &&
-            std::ranges::find(controllers.outermost, &owner, &Ref<GameObject>::Get) != controllers.outermost.end();
-        if (isOutermost && !isListed)
-            controllers.outermost.emplace_back(&owner);
+        for (const GameObject* above = owner.ParentNow(); above && isOutermost; above = above->ParentNow())
+            isOutermost = !HasEnabledController(*above);
+        if (isOutermost)
+            outermost.push_back(&owner);
     }
-    controllers.changed = false;
-    controllers.moves = GameObject::Moves();
+    // An object with several controllers starts its pass once. The passes lie apart, so their order does not matter.
+    std::ranges::sort(outermost);
+    outermost.erase(std::ranges::unique(outermost).begin(), outermost.end());
 }
 
 template <class T>
 T* Enabled(const GameObject& object) {
     // Most objects have no controller, and this tells so much faster than asking each of their components.
-    if (object.IsActiveInHierarchy() && object.EnabledLayoutControllers() == 0)
+    if (!object.HasComponentPlaying(Role::LaysOut))
         return nullptr;
     T* component = object.Peek<T>();
     return component && component->IsEnabled() ? component : nullptr;
@@ -90,40 +92,15 @@ bool FitsItsContent(const GameObject& object) {
     return Enabled<ContentSizeFitter>(object) != nullptr;
 }
 
-// The components of an active object have all been created.
 const LayoutElement* ElementOf(const GameObject& object) {
-    if (object.IsActiveInHierarchy() && object.CreatedLayoutElements() == 0)
+    if (!object.HasComponentPlaying(Role::IsLayoutElement))
         return nullptr;
     return object.Peek<LayoutElement>();
 }
 
 void RebuildAllLayouts() {
-    auto& controllers = Service<Controllers>();
-    if (controllers.changed || controllers.moves != GameObject::Moves())
-        FindOutermost(controllers);
-    for (const Ref<GameObject>& owner : controllers.outermost)
-        if (owner)
-            RebuildLayout(*owner);
-}
-
-void LayoutController::OnEnabled() {
-    auto& controllers = Service<Controllers>();
-    controllers.enabled.emplace_back(this);
-    controllers.changed = true;
-    ++Owner().layoutControllers;
-}
-
-void LayoutController::OnDisabled() {
-    auto& controllers = Service<Controllers>();
-    std::erase(controllers.enabled, this);
-    controllers.changed = true;
-    --Owner().layoutControllers;
-}
-
-void LayoutElement::OnCreated() {
-    ++Owner().layoutElements;
-}
-
-void LayoutElement::OnDestroyed() {
-    --Owner().layoutElements;
+    auto& passes = Service<LayoutPasses>();
+    FindOutermost(passes.outermost);
+    for (GameObject* owner : passes.outermost)
+        RebuildLayout(*owner);
 }

@@ -18,11 +18,7 @@ class LayoutElement;
 const LayoutElement* ElementOf(const GameObject& object);
 
 // A component that sizes or places objects while it is enabled.
-class LayoutController : public Component {
-protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
-};
+class LayoutController : public Component {};
 
 // Sizes its object around what the object's layout group or text holds.
 class ContentSizeFitter : public LayoutController {
@@ -41,8 +37,4 @@ public:
     // Its share of the room that is left along a row or column; above 0 it has no length of its own.
     float flexible = 0;
     bool ignoreLayout = false;
-
-protected:
-    void OnCreated() override;
-    void OnDestroyed() override;
 };
