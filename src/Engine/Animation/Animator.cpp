@@ -7,11 +7,9 @@
 
 namespace {
 
-// Those that have something to do.
+// The enabled animators that have something to do as the turn begins; kept from frame to frame so as not to allocate.
 struct AwakeAnimators {
-    std::vector<Ref<Animator>> list;
-    // Kept from frame to frame so as not to allocate.
-    std::vector<const Animator*> ahead;
+    std::vector<Animator*> list;
 };
 
 } // namespace
@@ -137,45 +135,39 @@ bool Animator::IsAtRest() const {
 }
 
 void Animator::Wake() {
-    if (IsActiveAndEnabled() && !std::exchange(awake, true))
-        Service<AwakeAnimators>().list.emplace_back(this);
+    awake = true;
 }
 
 // Each advance follows a chain of its own through memory: the animator, its state's clip, the clip's tracks, their
 // fields and keys, and what the fields write to. Taken one animator after another, every link waits for memory, and
 // most frames have dozens of animators awake. Asking for one link of every chain at a time brings them side by side.
-void Animator::PrefetchAll(const std::vector<Ref<Animator>>& animators, std::vector<const Animator*>& ahead) {
-    ahead.clear();
-    for (const Ref<Animator>& animator : animators)
-        if (const Animator* known = animator.Get())
-            ahead.push_back(known);
-    for (const Animator* animator : ahead)
-        Prefetch(animator);
+void Animator::PrefetchAll(const std::vector<Animator*>& animators) {
     for (int level = 0; level < AnimationRig::posingLinks; ++level)
-        for (const Animator* animator : ahead)
+        for (const Animator* animator : animators)
             if (animator->hasState)
                 animator->rig.Prefetch(animator->state, level);
 }
 
 void Animator::AdvanceAll() {
-    auto& awake = Service<AwakeAnimators>();
-    auto& animators = awake.list;
-    PrefetchAll(animators, awake.ahead);
-    // By index, as events wake others.
-    for (std::size_t i = 0, count = animators.size(); i < count; ++i) {
-        // Not by a Ref of its own, which would write to the lifeline of every one of them.
-        Animator* animator = animators[i].Get();
-        if (!animator || !animator->IsActiveAndEnabled())
+    auto& animators = Service<AwakeAnimators>().list;
+    animators.clear();
+    const std::vector<Component*>& enabled = Enabled(Role::Animates);
+    for (Component* component : enabled)
+        Prefetch(component);
+    for (Component* component : enabled)
+        if (auto* animator = static_cast<Animator*>(component); animator->awake)
+            animators.push_back(animator);
+    PrefetchAll(animators);
+    // Events may wake others, which then wait for the next turn, and may switch them off.
+    for (Animator* animator : animators) {
+        if (!animator->IsActiveAndEnabled())
             continue;
         try {
             animator->Advance(animator->realTime ? Time::RealDelta() : Time::Delta());
         } catch (const std::exception& error) {
-            ReportError(animators[i], error);
+            ReportError(animator, error);
         }
     }
-    std::erase_if(animators, [](const Ref<Animator>& animator) {
-        if (animator)
-            animator->awake = animator->IsActiveAndEnabled() && !animator->IsAtRest();
-        return !animator || !animator->awake;
-    });
+    for (Animator* animator : animators)
+        animator->awake = animator->IsActiveAndEnabled() && !animator->IsAtRest();
 }

@@ -54,7 +54,7 @@ private:
     bool RunDueEvents();
     bool IsAtRest() const;
     void Wake();
-    static void PrefetchAll(const std::vector<Ref<Animator>>& animators, std::vector<const Animator*>& ahead);
+    static void PrefetchAll(const std::vector<Animator*>& animators);
 
     AnimationRig rig;
     std::bitset<32> parameters;
@@ -66,5 +66,7 @@ private:
     // Counts the states entered, which tells an event's caller that it has been overtaken.
     unsigned visit = 0;
     bool hasState = false;
+    // It has something to do: a state that runs on, or a parameter that was set. Between two turns of the animators it
+    // may be woken, but only their turn puts it to rest.
     bool awake = false;
 };
