@@ -99,22 +99,28 @@ AnimatedField::Value ReadValue(const Node& node, const std::type_info& type, int
 void Codec<AnimationRig>::Read(const Node& node, AnimationRig& rig, const Reader& reader) {
     rig = {};
     rig.machine = ReadAs<Ref<StateMachine>>(node, reader);
-    if (rig.machine)
-        for (const StateMachine::State& state : rig.machine->states)
-            rig.BindClip(*state.clip, reader);
+    if (!rig.machine)
+        return;
+    auto shape = std::make_shared<AnimationRig::Shape>();
+    for (const StateMachine::State& state : rig.machine->states)
+        rig.BindClip(*shape, *state.clip, reader);
+    rig.shape = std::move(shape);
 }
 
 void Codec<AnimationRig>::Relink(AnimationRig& rig, const Copies& copies) {
     for (AnimatedField& field : rig.fields)
         field.Relink(copies);
-    for (AnimationRig::Clip& clip : rig.clips)
-        for (AnimationRig::Event& event : clip.events)
-            Codec<Callbacks>::Relink(event.calls, copies);
+    for (Callbacks& calls : rig.eventCalls)
+        Codec<Callbacks>::Relink(calls, copies);
 }
 
-void AnimationRig::BindClip(const AnimationClip& clip, const Reader& reader) {
-    const std::size_t state = clips.size();
-    clips.push_back({.length = clip.length, .loop = clip.loop});
+void AnimationRig::BindClip(Shape& shape, const AnimationClip& clip, const Reader& reader) {
+    const std::size_t state = shape.clips.size();
+    shape.clips.push_back({.firstTrack = static_cast<std::uint32_t>(shape.tracks.size()),
+                           .firstEvent = static_cast<std::uint32_t>(shape.eventTimes.size()),
+                           .length = clip.length,
+                           .loop = clip.loop});
+    Clip& bound = shape.clips.back();
     for (std::size_t i = 0; i < machine->transitions.size(); ++i) {
         const StateMachine::Transition& transition = machine->transitions[i];
         const auto isTrigger = [&](const auto& condition) {
@@ -123,15 +129,20 @@ void AnimationRig::BindClip(const AnimationClip& clip, const Reader& reader) {
         // From any state, a trigger may lead back into the same one.
         if (transition.from ? transition.from == state
                             : transition.to != state || std::ranges::any_of(transition.conditions, isTrigger))
-            clips.back().waysOut.push_back(i);
+            bound.waysOut.push_back(i);
     }
     for (const AnimationClip::Track& track : clip.tracks)
-        BindTrack(track, reader);
-    for (const AnimationClip::Key& event : clip.events)
-        clips.back().events.push_back({event.time, ReadAs<Callbacks>(event.value, reader)});
+        BindTrack(shape, track, reader);
+    bound.trackCount = static_cast<std::uint32_t>(shape.tracks.size()) - bound.firstTrack;
+    for (const AnimationClip::Key& event : clip.events) {
+        shape.eventTimes.push_back(event.time);
+        eventCalls.push_back(ReadAs<Callbacks>(event.value, reader));
+    }
+    bound.eventCount = static_cast<std::uint32_t>(shape.eventTimes.size()) - bound.firstEvent;
+    starts.resize(std::max<std::size_t>(starts.size(), bound.trackCount));
 }
 
-void AnimationRig::BindTrack(const AnimationClip::Track& track, const Reader& reader) {
+void AnimationRig::BindTrack(Shape& shape, const AnimationClip::Track& track, const Reader& reader) {
     const Node& place = track.definition;
     const TrackName name = ParseTrackName(place.Key());
     const Ref<Object> holder = FindHolder(name, place, reader);
@@ -147,13 +158,13 @@ void AnimationRig::BindTrack(const AnimationClip::Track& track, const Reader& re
         if (name.channel.value_or(channel) != channel)
             continue;
         const std::size_t fieldIndex = FieldIndex({holder, field, channel, holder == reader.object});
-        clips.back().tracks.push_back({.field = fieldIndex,
-                                       .blend = blend,
-                                       .firstKey = static_cast<std::uint32_t>(keys.size()),
-                                       .keyCount = static_cast<std::uint32_t>(track.keys.size())});
+        shape.tracks.push_back({.field = fieldIndex,
+                                .blend = blend,
+                                .firstKey = static_cast<std::uint32_t>(shape.keys.size()),
+                                .keyCount = static_cast<std::uint32_t>(track.keys.size())});
         for (const auto& [time, ease, value] : track.keys)
-            keys.push_back({time, ease, ReadValue(value, name.channel ? typeid(float) : *field.type, channel)});
-        if (blend != Blend::Replace && !std::holds_alternative<float>(KeysOf(clips.back().tracks.back())[0].value))
+            shape.keys.push_back({time, ease, ReadValue(value, name.channel ? typeid(float) : *field.type, channel)});
+        if (blend != Blend::Replace && !std::holds_alternative<float>(shape.keys[shape.tracks.back().firstKey].value))
             place.Fail("only numbers can be added or multiplied");
     }
 }
@@ -167,35 +178,29 @@ std::size_t AnimationRig::FieldIndex(const AnimatedField& field) {
 }
 
 void AnimationRig::Enter(std::size_t state) {
-    std::vector<Track>& tracks = clips[state].tracks;
+    const std::span<const Track> tracks = TracksOf(shape->clips[state]);
     for (std::size_t field = 0; field < fields.size(); ++field)
         if (std::ranges::count(tracks, field, &Track::field) == 0)
             fields[field].Release();
-    for (Track& track : tracks)
-        if (fields[track.field].IsThere())
-            track.start = fields[track.field].Read();
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        if (fields[tracks[i].field].IsThere())
+            starts[i] = fields[tracks[i].field].Read();
 }
 
 void AnimationRig::Pose(std::size_t state, float time) {
-    for (const Track& track : clips[state].tracks)
-        if (fields[track.field].IsThere())
-            fields[track.field].Animate(Sample(track, time));
+    const std::span<const Track> tracks = TracksOf(shape->clips[state]);
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        if (AnimatedField& field = fields[tracks[i].field]; field.IsThere())
+            field.Animate(Sample(tracks[i], starts[i], time));
 }
 
+// The shape is shared by all the copies of a template and so is mostly at hand; what is each animator's own is not.
 void AnimationRig::Prefetch(std::size_t state, int level) const {
-    const Clip& clip = clips[state];
     if (level == 0) {
-        ::Prefetch(&clip);
+        ::Prefetch(fields.data(), fields.size());
+        ::Prefetch(starts.data(), starts.size());
     } else if (level == 1) {
-        ::Prefetch(clip.tracks.data(), clip.tracks.size());
-        ::Prefetch(clip.waysOut.data(), clip.waysOut.size());
-    } else if (level == 2) {
-        for (const Track& track : clip.tracks) {
-            ::Prefetch(&fields[track.field]);
-            ::Prefetch(keys.data() + track.firstKey, track.keyCount);
-        }
-    } else {
-        for (const Track& track : clip.tracks)
+        for (const Track& track : TracksOf(shape->clips[state]))
             fields[track.field].Prefetch();
     }
 }
@@ -207,11 +212,11 @@ AnimatedField::Value AnimationRig::ValueOf(const Track& track, const Key& key) {
     return track.blend == Blend::Add ? rest + std::get<float>(key.value) : rest * std::get<float>(key.value);
 }
 
-AnimatedField::Value AnimationRig::Sample(const Track& track, float time) {
+AnimatedField::Value AnimationRig::Sample(const Track& track, const AnimatedField::Value& start, float time) {
     const std::span<const Key> keys = KeysOf(track);
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     const Key* last = next == keys.begin() ? nullptr : &*std::prev(next);
-    AnimatedField::Value from = last ? ValueOf(track, *last) : track.start;
+    AnimatedField::Value from = last ? ValueOf(track, *last) : start;
     if (next == keys.end() || !std::holds_alternative<float>(from))
         return from;
     const float since = last ? last->time : 0;

@@ -74,7 +74,7 @@ void Animator::Enter(std::size_t newState, float normalizedTime) {
     state = newState;
     time = normalizedTime * rig.Length(state);
     passesDone = 0;
-    eventsDone = std::ranges::count_if(rig.Events(state), [&](const auto& event) { return event.time < time; });
+    eventsDone = std::ranges::count_if(rig.EventTimes(state), [&](float eventTime) { return eventTime < time; });
     hasState = true;
     ++visit;
     Wake();
@@ -107,9 +107,9 @@ void Animator::TakeDueTransition() {
 
 bool Animator::RunDueEvents() {
     const unsigned thisVisit = visit;
-    const auto& events = rig.Events(state);
-    while (visit == thisVisit && eventsDone < events.size() && events[eventsDone].time <= time)
-        events[eventsDone++].calls.Invoke();
+    const std::span<const float> times = rig.EventTimes(state);
+    while (visit == thisVisit && eventsDone < times.size() && times[eventsDone] <= time)
+        rig.RunEvent(state, eventsDone++);
     return visit == thisVisit;
 }
 
@@ -131,7 +131,8 @@ void Animator::Advance(float seconds) {
 }
 
 bool Animator::IsAtRest() const {
-    return !rig.Loops(state) && time >= rig.Length(state) && eventsDone == rig.Events(state).size() && !DueTransition();
+    return !rig.Loops(state) && time >= rig.Length(state) && eventsDone == rig.EventTimes(state).size() &&
+           !DueTransition();
 }
 
 void Animator::Wake() {

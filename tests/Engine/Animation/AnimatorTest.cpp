@@ -90,6 +90,23 @@ TEST_F(AnimatorTest, ATriggerWakesItOnceAndAnEventMaySwitchItOff) {
     Wait(0.1);
 }
 
+TEST_F(AnimatorTest, CopiesOfATemplateStartFromTheirOwnValuesAndCallTheirOwnEvents) {
+    const Ref<GameObject> other = Instantiate(Assets().FindTemplate("Card"));
+    const Ref<Image> otherIcon = other->GetComponentInChildren<Image>();
+    otherIcon->color.a = 0.2f;
+    Wait(2);
+    animator->SetTrigger("Collect");
+    other->GetComponent<Animator>()->SetTrigger("Collect");
+    Wait(0.5);
+    EXPECT_NEAR(icon->color.a, 0.4, 0.01);
+    EXPECT_NEAR(otherIcon->color.a, 0.1, 0.01);
+    Wait(0.6);
+    EXPECT_FALSE(object->IsActive());
+    EXPECT_FALSE(other->IsActive());
+    EXPECT_FALSE(object->Child("Glow") || other->Child("Glow"));
+    EXPECT_TRUE(Assets().FindTemplate("Card")->Child("Glow"));
+}
+
 TEST_F(AnimatorTest, KeepsAStatePlayedBeforeItIsEnabledAndCanIgnoreTheTimeScale) {
     object->SetActive(false);
     animator->PlayFrom("Ready", 0.5f);
