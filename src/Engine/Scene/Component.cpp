@@ -12,6 +12,7 @@ namespace {
 
 struct EnabledByRole {
     std::array<std::vector<Component*>, listedRoles> lists;
+    std::array<std::uint64_t, listedRoles> changes{};
 };
 
 // Each listed role among the bits, by index.
@@ -34,11 +35,17 @@ const std::vector<Component*>& Component::Enabled(Role role) {
     return Service<EnabledByRole>().lists.at(static_cast<std::size_t>(role));
 }
 
+std::uint64_t Component::EnabledChanges(Role role) {
+    return Service<EnabledByRole>().changes.at(static_cast<std::size_t>(role));
+}
+
 void Component::JoinRoles() {
     const TypeInfo* type = Kind();
     joinedRoles = type ? type->roles : 0;
     ForEachListedRole(joinedRoles, [&](std::size_t role) {
-        auto& list = Service<EnabledByRole>().lists[role];
+        auto& lists = Service<EnabledByRole>();
+        ++lists.changes[role];
+        auto& list = lists.lists[role];
         places[role] = static_cast<std::uint32_t>(list.size());
         list.push_back(this);
     });
@@ -47,7 +54,9 @@ void Component::JoinRoles() {
 void Component::LeaveRoles() {
     // By what it joined: in a destructor it no longer plays them all.
     ForEachListedRole(std::exchange(joinedRoles, 0), [&](std::size_t role) {
-        auto& list = Service<EnabledByRole>().lists[role];
+        auto& lists = Service<EnabledByRole>();
+        ++lists.changes[role];
+        auto& list = lists.lists[role];
         Component* const last = list.back();
         list[places[role]] = last;
         last->places[role] = places[role];

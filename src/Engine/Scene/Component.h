@@ -63,6 +63,8 @@ public:
     // joins just before its OnEnabled and leaves just before its OnDisabled; walk it by index and mind that a callback
     // may change it.
     static const std::vector<Component*>& Enabled(Role role);
+    // Counts the joins and leaves of a listed role, so that what is found from its list can be kept until it changes.
+    static std::uint64_t EnabledChanges(Role role);
 
 protected:
     // When its object is first active, with every field of the whole template set. All the objects that become active

@@ -6,6 +6,8 @@
 
 namespace {
 
+std::uint64_t moves = 0;
+
 // "anchor: top-left" sets both anchors and the pivot; "fill-top" stretches along that edge.
 void ApplyAnchor(GameObject& object, const Node& node) {
     static const std::map<std::string, Rect> presets{
@@ -119,7 +121,12 @@ void GameObject::SetParent(const Ref<GameObject>& newParent) {
         return;
     if (target.IsWithin(*this))
         throw std::logic_error(Path() + " cannot be put below itself");
+    ++moves;
     target.Adopt(Detach()).FollowSwitches();
+}
+
+std::uint64_t GameObject::Moves() {
+    return moves;
 }
 
 Ref<GameObject> GameObject::Child(std::size_t index) const {

@@ -50,6 +50,9 @@ public:
     GameObject* ParentNow() const { return parent && !parent->isWorldRoot ? parent : nullptr; }
     // Keeps its transform as it is. An empty parent moves it to the top.
     void SetParent(const Ref<GameObject>& newParent);
+    // Counts the calls of SetParent that moved an object, so that what is found of the hierarchy can be kept until
+    // then.
+    static std::uint64_t Moves();
     // Do not hold on to the list across anything that may add or move children.
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
     // Empty when it has no such child.

@@ -36,9 +36,8 @@ Canvas* Canvas::RootOf(const GameObject& object) {
 }
 
 bool Canvas::IsOutermost() const {
-    const auto isCanvas = [](const auto& component) { return component->Plays(Role::IsCanvas); };
     for (const GameObject* above = Owner().ParentNow(); above; above = above->ParentNow())
-        if (std::ranges::any_of(above->Components(), isCanvas))
+        if (above->HasComponentPlaying(Role::IsCanvas))
             return false;
     return true;
 }

@@ -15,10 +15,12 @@ DESCRIBE(LayoutElement, Component) {
 
 namespace {
 
-// Laying out an object covers all below it, so only the outermost controlled objects start a pass. Kept from frame to
-// frame so as not to allocate.
+// Laying out an object covers all below it, so only the outermost controlled objects start a pass. Which they are is
+// found again only once a controller has been enabled or disabled, or an object has moved: a list scrolls hundreds of
+// controlled rows, and looking above each of them every frame would cost more than laying out those in view.
 struct LayoutPasses {
-    std::vector<GameObject*> outermost;
+    std::vector<Ref<GameObject>> outermost;
+    std::pair<std::uint64_t, std::uint64_t> foundAt{UINT64_MAX, UINT64_MAX};
 };
 
 bool HasEnabledController(const GameObject& object) {
@@ -30,8 +32,7 @@ bool HasEnabledController(const GameObject& object) {
     return std::ranges::any_of(object.Components(), isEnabled);
 }
 
-// Found anew each frame, as objects may have moved: from the enabled controllers, as each lies in few objects.
-void FindOutermost(std::vector<GameObject*>& outermost) {
+void FindOutermost(std::vector<Ref<GameObject>>& outermost) {
     outermost.clear();
     for (const Component* controller : Component::Enabled(Role::LaysOut)) {
         GameObject& owner = controller->Owner();
@@ -39,10 +40,10 @@ void FindOutermost(std::vector<GameObject*>& outermost) {
         for (const GameObject* above = owner.ParentNow(); above && isOutermost; above = above->ParentNow())
             isOutermost = !HasEnabledController(*above);
         if (isOutermost)
-            outermost.push_back(&owner);
+            outermost.emplace_back(&owner);
     }
     // An object with several controllers starts its pass once. The passes lie apart, so their order does not matter.
-    std::ranges::sort(outermost);
+    std::ranges::sort(outermost, {}, &Ref<GameObject>::Get);
     outermost.erase(std::ranges::unique(outermost).begin(), outermost.end());
 }
 
@@ -100,7 +101,10 @@ const LayoutElement* ElementOf(const GameObject& object) {
 
 void RebuildAllLayouts() {
     auto& passes = Service<LayoutPasses>();
-    FindOutermost(passes.outermost);
-    for (GameObject* owner : passes.outermost)
-        RebuildLayout(*owner);
+    const std::pair now{Component::EnabledChanges(Role::LaysOut), GameObject::Moves()};
+    if (std::exchange(passes.foundAt, now) != now)
+        FindOutermost(passes.outermost);
+    for (const Ref<GameObject>& owner : passes.outermost)
+        if (owner)
+            RebuildLayout(*owner);
 }
