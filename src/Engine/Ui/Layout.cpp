@@ -16,8 +16,8 @@ DESCRIBE(LayoutElement, Component) {
 namespace {
 
 // Laying out an object covers all below it, so only the outermost controlled objects start a pass. Which they are is
-// found again only once a controller has been enabled or disabled, or an object has moved: a list scrolls hundreds of
-// controlled rows, and looking above each of them every frame would cost more than laying out those in view.
+// found again only once a controller has been enabled or disabled, or an object has moved, as every frame would
+// otherwise look above every row of a long list, in view or not.
 struct LayoutPasses {
     std::vector<Ref<GameObject>> outermost;
     std::pair<std::uint64_t, std::uint64_t> foundAt{UINT64_MAX, UINT64_MAX};
