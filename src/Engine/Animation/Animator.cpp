@@ -8,7 +8,7 @@
 namespace {
 
 // The enabled animators that have something to do as the turn begins; kept from frame to frame so as not to allocate.
-struct AwakeAnimators {
+struct AnimatorTurn {
     std::vector<Animator*> list;
 };
 
@@ -150,7 +150,7 @@ void Animator::PrefetchAll(const std::vector<Animator*>& animators) {
 }
 
 void Animator::AdvanceAll() {
-    auto& animators = Service<AwakeAnimators>().list;
+    auto& animators = Service<AnimatorTurn>().list;
     animators.clear();
     const std::vector<Component*>& enabled = Enabled(Role::Animates);
     for (Component* component : enabled)
