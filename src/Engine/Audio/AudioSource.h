@@ -22,11 +22,12 @@ public:
     void Stop() { voice.reset(); }
     bool IsPlaying() const { return voice && voice->IsPlaying(); }
 
-private:
+protected:
     void OnAfterFrame() override;
     void OnDisabled() override { Stop(); }
     void OnDestroyed() override { Stop(); }
 
+private:
     Playback CurrentPlayback() const;
 
     std::unique_ptr<Voice> voice;

@@ -39,6 +39,13 @@ std::uint64_t Component::EnabledChanges(Role role) {
     return Service<EnabledByRole>().changes.at(static_cast<std::size_t>(role));
 }
 
+void Component::Reorder(Role role, const std::function<void(std::vector<Component*>&)>& reorder) {
+    auto& list = Service<EnabledByRole>().lists.at(static_cast<std::size_t>(role));
+    reorder(list);
+    for (std::size_t place = 0; place < list.size(); ++place)
+        list[place]->places[static_cast<std::size_t>(role)] = static_cast<std::uint32_t>(place);
+}
+
 void Component::JoinRoles() {
     const TypeInfo* type = Kind();
     joinedRoles = type ? type->roles : 0;
@@ -103,10 +110,9 @@ void Component::FollowSwitches() {
 }
 
 void Component::Resume(bool& step) {
-    step = true;
-    // One that is not live is scheduled when it is enabled.
-    if (live)
-        Service<World>().Schedule(*this);
+    // A walk of the steps that has passed it looks again.
+    if (!std::exchange(step, true) && live)
+        ++Service<World>().resumes;
 }
 
 void Component::NotifyDestroyed() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Engine/Assets/TypeInfo.h"
@@ -65,6 +66,8 @@ public:
     static const std::vector<Component*>& Enabled(Role role);
     // Counts the joins and leaves of a listed role, so that what is found from its list can be kept until it changes.
     static std::uint64_t EnabledChanges(Role role);
+    // Puts a listed role's list in a new order.
+    static void Reorder(Role role, const std::function<void(std::vector<Component*>&)>& reorder);
 
 protected:
     // When its object is first active, with every field of the whole template set. All the objects that become active
@@ -72,10 +75,11 @@ protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnFirstFrame() {}
-    // Do not call these two from an override: running them is how the engine learns that there is nothing to do.
+    // A class that overrides one of these two plays Role::Steps. Do not call them from an override: running them is
+    // how the engine learns that a class overrides only the other.
     virtual void OnFrame() { hasFrameStep = false; }
     virtual void OnAfterFrame() { hasAfterFrameStep = false; }
-    // For a step that has nothing to do for a while: the engine leaves it out until it is resumed.
+    // For a step that has nothing to do for a while: the engine passes over it until it is resumed.
     void PauseFrameStep() { hasFrameStep = false; }
     void ResumeFrameStep() { Resume(hasFrameStep); }
     void PauseAfterFrameStep() { hasAfterFrameStep = false; }
@@ -120,12 +124,13 @@ private:
     // Where it stands in the list of each listed role that it plays.
     std::array<std::uint32_t, listedRoles> places{};
     std::uint32_t joinedRoles = 0;
+    // The last walk of the steps that ran it.
+    std::uint32_t stepTurn = 0;
     Tracked whileEnabled;
     bool enabled = true;
     bool created = false;
     bool live = false;
     bool started = false;
-    bool stepping = false;
     bool hasFrameStep = true;
     bool hasAfterFrameStep = true;
 };

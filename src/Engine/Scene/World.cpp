@@ -53,8 +53,6 @@ void World::SwitchTo(const GameObject& scene) {
 void World::Schedule(Component& component) {
     if (!component.started)
         starting.emplace_back(&component);
-    else if (!std::exchange(component.stepping, true))
-        stepping.emplace_back(&component);
 }
 
 // These walk by index, as the callbacks lengthen the lists.
@@ -64,29 +62,38 @@ void World::RunFirstFrames() {
         const Ref<Component> component = starting[i];
         if (!component || !component->live || std::exchange(component->started, true))
             continue;
-        Schedule(*component);
         Guarded(component, [&] { component->OnFirstFrame(); });
     }
     starting.clear();
 }
 
+// Runs each enabled component that is due once. A callback that enables, disables or resumes one may move others in
+// the list, so the walk then looks again from the start for those it has not run; one that pauses costs a flag.
+template <class Step>
+void World::RunSteps(bool Component::* due, const Step& step) {
+    const std::vector<Component*>& steps = Component::Enabled(Role::Steps);
+    const std::uint32_t turn = ++stepTurn;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        Component* const component = steps[i];
+        if (component->stepTurn == turn || !component->started || !(component->*due))
+            continue;
+        component->stepTurn = turn;
+        const std::uint64_t changes = Component::EnabledChanges(Role::Steps), resumed = resumes;
+        Guarded(component, [&] { step(*component); });
+        if (Component::EnabledChanges(Role::Steps) != changes || resumes != resumed)
+            i = std::size_t(-1);
+    }
+}
+
 void World::RunFrameSteps() {
-    std::erase_if(stepping, [](const Ref<Component>& component) {
-        if (component)
-            component->stepping = component->live && (component->hasFrameStep || component->hasAfterFrameStep);
-        return !component || !component->stepping;
-    });
     if (shuffler)
-        std::ranges::shuffle(stepping, *shuffler);
-    for (std::size_t i = 0; i < stepping.size(); ++i)
-        if (const Ref<Component> component = stepping[i]; component->live && component->hasFrameStep)
-            Guarded(component, [&] { component->OnFrame(); });
+        Component::Reorder(Role::Steps,
+                           [&](std::vector<Component*>& steps) { std::ranges::shuffle(steps, *shuffler); });
+    RunSteps(&Component::hasFrameStep, [](Component& component) { component.OnFrame(); });
 }
 
 void World::RunAfterFrameSteps() {
-    for (std::size_t i = 0; i < stepping.size(); ++i)
-        if (const Ref<Component> component = stepping[i]; component && component->live && component->hasAfterFrameStep)
-            Guarded(component, [&] { component->OnAfterFrame(); });
+    RunSteps(&Component::hasAfterFrameStep, [](Component& component) { component.OnAfterFrame(); });
 }
 
 void World::DestroyDoomed() {

@@ -39,6 +39,8 @@ private:
     friend GameObject;
 
     void Schedule(Component& component);
+    template <class Step>
+    void RunSteps(bool Component::* due, const Step& step);
     void DestroyAtEndOfFrame(Ref<Object> object) { doomed.push_back(std::move(object)); }
     void DestroyNow(const std::vector<Ref<GameObject>>& objects);
     void DestroyNow(Component& component);
@@ -48,8 +50,9 @@ private:
     GameObject root{""};
     std::string sceneName;
     std::vector<Ref<Component>> starting;
-    // Only the components that have a frame or after-frame step stay here, so idle ones cost nothing.
-    std::vector<Ref<Component>> stepping;
+    // Counts the walks of the steps, and the steps resumed, so that a walk knows when to look again.
+    std::uint32_t stepTurn = 0;
+    std::uint64_t resumes = 0;
     std::vector<Ref<Object>> doomed;
     std::optional<std::minstd_rand> shuffler;
 };

@@ -36,6 +36,27 @@ public:
     Probed() { wasProbed.push_back(As<Probed>() != nullptr); }
 };
 
+// Counts its steps, and may do something to the others in one.
+class Stepper : public Component {
+public:
+    using Component::PauseFrameStep;
+    using Component::ResumeFrameStep;
+
+    int steps = 0;
+    std::function<void()> inStep;
+
+protected:
+    void OnFrame() override {
+        ++steps;
+        if (inStep)
+            inStep();
+    }
+};
+class AfterStepper : public Component {
+protected:
+    void OnAfterFrame() override {}
+};
+
 } // namespace
 
 DESCRIBE(Plain, Component) {}
@@ -117,6 +138,35 @@ Canvases:
     root->Child("A")->SetActive(true);
     EXPECT_EQ(listed(), (std::vector<std::string>{"A", "C"}));
     EXPECT_TRUE(Component::Enabled(Role::LaysOut).empty());
+}
+
+TEST_F(Registry, AClassStepsWhenItHasAStepOfItsOwn) {
+    EXPECT_FALSE(TypeInfo::Of(typeid(Plain)).Plays(Role::Steps));
+    EXPECT_TRUE(TypeInfo::For<Stepper>().Plays(Role::Steps));
+    EXPECT_TRUE(TypeInfo::For<AfterStepper>().Plays(Role::Steps));
+}
+
+// The steps are listed in the order they are enabled here, so the one that disables the first also moves the last.
+TEST_F(Registry, EachDueStepRunsOnceAFrameWhateverTheStepsDoToTheirList) {
+    const auto object = Spawn("Steps: {}");
+    std::vector<Ref<Stepper>> steppers;
+    for (int i = 0; i < 6; ++i)
+        steppers.push_back(object->AddComponent<Stepper>());
+    steppers[1]->PauseFrameStep();
+    steppers[3]->inStep = [&] {
+        steppers[0]->SetEnabled(false);
+        steppers[1]->ResumeFrameStep();
+    };
+    Frames();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(steppers[i]->steps, 1) << i;
+
+    steppers[3]->inStep = [&] { steppers[1]->PauseFrameStep(); };
+    Frames(2);
+    EXPECT_EQ(steppers[0]->steps, 1);
+    EXPECT_EQ(steppers[1]->steps, 2);
+    for (int i = 2; i < 6; ++i)
+        EXPECT_EQ(steppers[i]->steps, 3) << i;
 }
 
 } // namespace
