@@ -32,15 +32,6 @@ ContentFiles& Content() {
     return content;
 }
 
-void Save(const std::string& key, const PreferenceValue& value) {
-    if (const auto* number = std::get_if<int>(&value))
-        Prefs().SetInt(key, *number);
-    else if (const auto* real = std::get_if<float>(&value))
-        Prefs().SetFloat(key, *real);
-    else
-        Prefs().SetString(key, std::get<std::string>(value));
-}
-
 } // namespace
 
 Playtest::Playtest(Options playOptions) : options(std::move(playOptions)) {
@@ -65,7 +56,7 @@ Runtime& Playtest::Game() {
     if (shuffleSeed)
         Service<World>().ShuffleFrameSteps(*shuffleSeed);
     for (const auto& [key, value] : std::exchange(savedAtLaunch, {}))
-        Save(key, value);
+        Prefs().Set(key, value);
     if (onLaunch)
         onLaunch();
     launch->runtime.Open(firstScene);
@@ -95,7 +86,7 @@ void Playtest::Restart(double seconds) {
 
 void Playtest::SetSaved(const std::string& key, const PreferenceValue& value) {
     if (launch)
-        Save(key, value);
+        Prefs().Set(key, value);
     else
         savedAtLaunch[key] = value;
 }

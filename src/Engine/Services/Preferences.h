@@ -33,6 +33,8 @@ public:
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    // A value of whichever type it holds, as Find gives it.
+    void Set(std::string_view key, PreferenceValue value);
     void DeleteKey(std::string_view key);
 
     // Stores every change as one step, and costs nothing when there is none. A failure is logged, and its changes
@@ -59,8 +61,6 @@ public:
     };
 
 private:
-    void Set(std::string_view key, PreferenceValue value);
-
     PreferenceStore* store = nullptr;
     PreferenceValues values;
     PreferenceChanges changes;
